@@ -1,0 +1,9 @@
+#include "art/Families.h"
+
+namespace art {
+
+void registerDollArt(stage::AssetLibrary&)
+{
+}
+
+}  // namespace art

@@ -1,0 +1,9 @@
+#include "art/Families.h"
+
+namespace art {
+
+void registerMenuArt(stage::AssetLibrary&)
+{
+}
+
+}  // namespace art

@@ -1,0 +1,13 @@
+#include "assets/Catalogue.h"
+
+namespace assets {
+
+std::vector<ArtRequirement> catalogue()
+{
+    std::vector<ArtRequirement> all;
+    for (const auto* family : {&kShellArt, &kCharacterArt, &kMenuArt, &kFacePanelArt, &kHairPanelArt})
+        all.insert(all.end(), family->begin(), family->end());
+    return all;
+}
+
+}  // namespace assets

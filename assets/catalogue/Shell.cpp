@@ -1,0 +1,8 @@
+#include "assets/Catalogue.h"
+
+namespace assets {
+
+const std::vector<ArtRequirement> kShellArt = {
+};
+
+}  // namespace assets

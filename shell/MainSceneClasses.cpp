@@ -1,0 +1,9 @@
+#include "shell/GameClasses.h"
+
+namespace poppet {
+
+void registerShellClasses(stage::AssetLibrary&)
+{
+}
+
+}  // namespace poppet

@@ -1,0 +1,25 @@
+// The renderer's per-node cache slot (bitmap cache of a cacheAsBitmap subtree, and whatever
+// else the renderer keeps per node). Node::invalidate() sets `stale` on this node's slot and
+// on the slots of its cached ancestors; the renderer rebuilds a stale cache when it next draws.
+// Internal to the runtime: game code never includes stage/detail/.
+#pragma once
+
+#include <memory>
+
+#include "stage/Geometry.h"
+#include "stage/Node.h"
+
+namespace stage {
+
+class Surface;
+
+struct Node::RenderCache {
+    bool stale = true;
+    // Bitmap cache of the subtree: the surface, the node-space rectangle it covers, and the
+    // device scale (the node's concatenated scale) it was rendered at.
+    std::shared_ptr<Surface> surface;
+    Rect area;
+    double scaleX = 0, scaleY = 0;
+};
+
+}  // namespace stage

@@ -1,0 +1,22 @@
+// The renderer: draws a tree with Cairo. Stage::renderIfNeeded calls renderFrame; Capture.cpp
+// calls drawSubtree. Everything that touches Cairo for drawing lives in stage/render/.
+#pragma once
+
+#include "stage/Geometry.h"
+
+namespace stage {
+
+class Node;
+class Container;
+class Surface;
+
+namespace render {
+
+// Clears the target and draws the root and everything under it.
+void renderFrame(const Container& root, Surface& target);
+// Draws `node` in its own coordinates (own transform, colour transform and visibility not
+// applied; descendants' applied), mapped by `matrix`, over what the target holds.
+void drawSubtree(const Node& node, Surface& target, const Matrix& matrix);
+
+}  // namespace render
+}  // namespace stage
