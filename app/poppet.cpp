@@ -1,0 +1,74 @@
+// poppet: the game in a desktop window.
+//   poppet [--size WxH | --device tablet|tall|standard]     (default 375x812, a tall phone)
+// Saved scenes go to the pictures folder under Poppet/. Exit 1 when no display can be opened,
+// 2 for a bad command line.
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "art/Art.h"
+#include "host/common/DesktopPhotoLibrary.h"
+#include "host/common/DisplayPresets.h"
+#include "host/common/LogSinks.h"
+#include "host/sdl/SdlHost.h"
+#include "shell/Game.h"
+#include "stage/AssetLibrary.h"
+#include "stage/Container.h"
+#include "stage/Platform.h"
+#include "stage/Stage.h"
+
+namespace {
+
+int usageError(const std::string& message)
+{
+    std::cerr << "poppet: " << message << "\nusage: poppet [--size WxH | --device tablet|tall|standard]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    host::DisplaySize size = host::kDefaultDisplay;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::string_view value = i + 1 < argc ? argv[i + 1] : "";
+        if (arg == "--size") {
+            auto s = host::parseSize(value);
+            if (!s) return usageError("--size wants WxH, for example 375x812");
+            size = *s;
+            ++i;
+        } else if (arg == "--device") {
+            auto s = host::presetByName(value);
+            if (!s) return usageError("--device wants tablet, tall or standard");
+            size = *s;
+            ++i;
+        } else {
+            return usageError("unknown argument '" + std::string(arg) + "'");
+        }
+    }
+
+    std::string why;
+    auto window = host::SdlHost::open(size.width, size.height, "Poppet", &why);
+    if (!window) {
+        std::cerr << "poppet: " << why << '\n';
+        return 1;
+    }
+
+    stage::FixedDisplay display(size.width, size.height);
+    stage::SeededRandom random(std::random_device{}());
+    host::PrintLog log;
+    host::DesktopPhotoLibrary photos;
+    stage::AssetLibrary library;
+    art::registerArt(library);
+    poppet::registerGame(library);
+    stage::Stage stage({&display, &random, &log, &photos}, library);
+    auto root = library.make("mainScene");
+    if (!root) {
+        std::cerr << "poppet: the art has no mainScene\n";
+        return 1;
+    }
+    stage.root().addChild(std::move(root));
+    window->run(stage);
+    return 0;
+}

@@ -1,0 +1,77 @@
+// poppet-play: runs the game headless and drives it with a script.
+//   poppet-play [--size WxH] [--seed N] [--root KEY] [--no-photos] [SCRIPT | -]
+// Debug lines print as "log: TEXT" when written; errors as "error: line N: MESSAGE" on
+// standard error with exit code 2 (line 0 for the command line itself).
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "art/Art.h"
+#include "host/common/DisplayPresets.h"
+#include "host/common/HeadlessHost.h"
+#include "host/common/Script.h"
+#include "shell/Game.h"
+#include "stage/AssetLibrary.h"
+
+namespace {
+
+int usageError(const std::string& message)
+{
+    std::cerr << "error: line 0: " << message << '\n'
+              << "usage: poppet-play [--size WxH] [--seed N] [--root KEY] [--no-photos] [SCRIPT | -]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    host::HeadlessOptions options;
+    std::string scriptPath = "-";
+    bool haveScript = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&]() -> std::string_view { return i + 1 < argc ? argv[++i] : ""; };
+        if (arg == "--size") {
+            auto size = host::parseSize(value());
+            if (!size) return usageError("--size wants WxH, for example 375x812");
+            options.width = size->width;
+            options.height = size->height;
+        } else if (arg == "--seed") {
+            std::string_view s = value();
+            uint64_t seed = 0;
+            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), seed);
+            if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return usageError("--seed wants a whole number");
+            options.seed = seed;
+        } else if (arg == "--root") {
+            std::string_view key = value();
+            if (key.empty()) return usageError("--root wants a class key");
+            options.rootKey = std::string(key);
+        } else if (arg == "--no-photos") {
+            options.photosSupported = false;
+        } else if (!haveScript && (arg == "-" || arg.substr(0, 1) != "-")) {
+            scriptPath = std::string(arg);
+            haveScript = true;
+        } else {
+            return usageError("unknown argument '" + std::string(arg) + "'");
+        }
+    }
+
+    std::ifstream file;
+    if (scriptPath != "-") {
+        file.open(scriptPath);
+        if (!file) return usageError("cannot read script '" + scriptPath + "'");
+    }
+    std::istream& script = scriptPath == "-" ? std::cin : file;
+
+    auto registerAll = [](stage::AssetLibrary& library) {
+        art::registerArt(library);
+        poppet::registerGame(library);
+    };
+    host::HeadlessHost host(options, registerAll, [](std::string_view line) { std::cout << "log: " << line << std::endl; });
+    std::string why;
+    if (!host.start(&why)) return usageError(why);
+    return host::runScript(host, script, std::cout, std::cerr);
+}
