@@ -1,0 +1,65 @@
+// The two programs from the outside: a window with no display to open, and bad command lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Result {
+    int code;
+    std::string output;
+};
+
+Result runShell(const std::string& command)
+{
+    std::string full = command + " 2>&1";
+    FILE* pipe = ::popen(full.c_str(), "r");
+    if (!pipe) return {-1, ""};
+    std::string output;
+    std::array<char, 512> buf{};
+    while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) output.append(buf.data(), n);
+    int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+const std::string kBin = POPPET_BINARY_DIR;
+
+TEST(Apps, PoppetWithoutADisplaySaysSoInOneLineAndExitsOne)
+{
+    Result r = runShell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + kBin + "/poppet");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    EXPECT_EQ(r.output.rfind("poppet: cannot open a display", 0), 0u) << r.output;
+}
+
+struct BadArgs {
+    const char* name;
+    const char* command;
+    int code;
+    const char* firstLine;
+};
+
+class BadCommandLines : public testing::TestWithParam<BadArgs> {};
+
+TEST_P(BadCommandLines, GiveAOneLineErrorAndAnExitCode)
+{
+    Result r = runShell(kBin + "/" + GetParam().command + " </dev/null");
+    EXPECT_EQ(r.code, GetParam().code);
+    EXPECT_EQ(r.output.substr(0, r.output.find('\n')), GetParam().firstLine);
+}
+
+const BadArgs kBadArgs[] = {
+    {"playBadSize", "poppet-play --size 10by20", 2, "error: line 0: --size wants WxH, for example 375x812"},
+    {"playBadSeed", "poppet-play --seed x", 2, "error: line 0: --seed wants a whole number"},
+    {"playUnknownRoot", "poppet-play --root nothing -", 2, "error: line 0: unknown root class 'nothing'"},
+    {"playMissingScript", "poppet-play /no/such/script", 2, "error: line 0: cannot read script '/no/such/script'"},
+    {"poppetBadDevice", "poppet --device phone", 2, "poppet: --device wants tablet, tall or standard"},
+};
+INSTANTIATE_TEST_SUITE_P(Args, BadCommandLines, testing::ValuesIn(kBadArgs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

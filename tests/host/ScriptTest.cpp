@@ -1,0 +1,180 @@
+// The poppet-play script on a tiny fixture root: output formats, paths, errors and the photo
+// library's permission paths.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "host/common/HeadlessHost.h"
+#include "host/common/NodeProps.h"
+#include "host/common/Script.h"
+#include "stage/AssetLibrary.h"
+#include "stage/Capture.h"
+#include "stage/Clip.h"
+#include "stage/Shape.h"
+
+namespace {
+
+// "fixtureRoot": a container with `box` (a 100 x 50 red square at 10, 20 in a clip of 3
+// frames, scaled 0.5 and tinted) and `row` (three unnamed shapes).
+void registerFixture(stage::AssetLibrary& library)
+{
+    library.registerArt("fixtureRoot", [](stage::AssetLibrary&) {
+        auto root = std::make_unique<stage::Container>();
+        auto timeline = std::make_shared<stage::Timeline>();
+        for (int i = 0; i < 3; ++i) timeline->addFrame();
+        auto box = std::make_unique<stage::Clip>(timeline);
+        box->setName("box");
+        stage::GraphicsData square;
+        square.beginFill(stage::Rgba::fromHex(0xff0000)).drawRect(0, 0, 100, 50).endFill();
+        box->addChild(std::make_unique<stage::Shape>(std::make_shared<stage::GraphicsData>(square)));
+        box->setPosition(10, 20);
+        box->setScaleX(0.5);
+        stage::ColorTransform tint;
+        tint.redMultiplier = 0.25;
+        tint.blueOffset = 16;
+        box->setColorTransform(tint);
+        root->addChild(std::move(box));
+        auto row = std::make_unique<stage::Container>();
+        row->setName("row");
+        for (int i = 0; i < 3; ++i) {
+            auto s = std::make_unique<stage::Shape>();
+            s->setName("s" + std::to_string(i));
+            row->addChild(std::move(s));
+        }
+        root->addChild(std::move(row));
+        return root;
+    });
+}
+
+struct Run {
+    int code;
+    std::string out, err;
+};
+
+Run run(const std::string& script, host::HeadlessOptions options = {})
+{
+    options.rootKey = options.rootKey == "mainScene" ? "fixtureRoot" : options.rootKey;
+    host::HeadlessHost host(options, registerFixture);
+    std::ostringstream out, err;
+    std::string why;
+    if (!host.start(&why)) return {2, "", why};
+    std::istringstream in(script);
+    int code = host::runScript(host, in, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(Script, GetPrintsPropertiesInTheirFormats)
+{
+    Run r = run("get box x y scaleX frame frames children tint tintmul fill masked cached\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "box x=10 y=20 scaleX=0.5 frame=1 frames=3 children=1 tint=000010 tintmul=0.25,1,1 "
+              "fill=solid:ff0000 masked=false cached=false\n");
+}
+
+TEST(Script, PathsByNameIndexAndTop)
+{
+    Run r = run("get row.#0 name\nget row.#top name\nget #1.s1 name\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "row.#0 name=s0\nrow.#top name=s2\n#1.s1 name=s1\n");
+}
+
+TEST(Script, WidthIsInTheParentsSpace)
+{
+    Run r = run("get box width height\n");
+    EXPECT_EQ(r.out, "box width=50 height=50\n");
+}
+
+TEST(Script, CommentsAndBlankLinesAreSkipped)
+{
+    Run r = run("# a comment\n\n   \ntick 2\nget box frame\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "box frame=1\n");
+}
+
+struct BadLine {
+    const char* name;
+    const char* script;
+    const char* error;
+};
+
+class ScriptErrors : public testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptErrors, ReportTheLineAndExitTwo)
+{
+    Run r = run(GetParam().script);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, GetParam().error);
+}
+
+const BadLine kBadLines[] = {
+    {"unknownCommand", "tick\nfly 1 2\n", "error: line 2: unknown command 'fly'\n"},
+    {"badNumber", "tap 1 two\n", "error: line 1: bad number 'two'\n"},
+    {"missingChild", "get box.lid x\n", "error: line 1: no child 'lid' in box\n"},
+    {"leafHasNoChildren", "get row.s0.x x\n", "error: line 1: row.s0 has no children\n"},
+    {"unknownProperty", "get box colour\n", "error: line 1: unknown property 'colour'\n"},
+    {"badIndex", "get row.#x name\n", "error: line 1: bad child index '#x'\n"},
+    {"negativeTicks", "tick -3\n", "error: line 1: bad count '-3'\n"},
+    {"pixelOutside", "pixel 375 0\n", "error: line 1: pixel outside the display\n"},
+    {"noPhoto", "photo out.png\n", "error: line 1: no photo 0\n"},
+    {"badPermission", "permission maybe\n", "error: line 1: unknown permission 'maybe'\n"},
+    {"tapnodeHitsNothing", "tapnode row.s0\n", "error: line 1: no point of the display targets 'row.s0'\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors, testing::ValuesIn(kBadLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Script, UnknownRootClassIsAnError)
+{
+    host::HeadlessOptions o;
+    o.rootKey = "noSuchClass";
+    Run r = run("", o);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "unknown root class 'noSuchClass'");
+}
+
+TEST(Script, PixelReadsTheRenderedDisplay)
+{
+    // The box is red with its red multiplier at 0.25 and blue offset 16: 40, 0, 16.
+    Run r = run("pixel 12 22\npixel 200 200\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "pixel 12 22 400010\npixel 200 200 ffffff\n");
+}
+
+TEST(Script, TapnodeClicksTheNamedNode)
+{
+    host::HeadlessOptions o;
+    o.rootKey = "fixtureRoot";
+    host::HeadlessHost host(o, registerFixture);
+    ASSERT_TRUE(host.start());
+    int clicks = 0;
+    host.find("box")->addListener(stage::EventType::Click, "boxClick", [&](stage::Event&) { ++clicks; });
+    std::istringstream in("tapnode box\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(host::runScript(host, in, out, err), 0) << err.str();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Script, PhotosListsTheSavedImages)
+{
+    host::HeadlessOptions o;
+    o.rootKey = "fixtureRoot";
+    host::HeadlessHost host(o, registerFixture);
+    ASSERT_TRUE(host.start());
+    host.photos().addImage(*stage::Surface::create(10, 5));
+    std::istringstream in("photos\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(host::runScript(host, in, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "photos: 1\n10x5\n");
+}
+
+TEST(NumberFormat, AtMostSixDecimalsNoTrailingZeros)
+{
+    EXPECT_EQ(host::formatNumber(27.066666666), "27.066667");
+    EXPECT_EQ(host::formatNumber(1.5), "1.5");
+    EXPECT_EQ(host::formatNumber(3), "3");
+    EXPECT_EQ(host::formatNumber(-0.0000001), "0");
+    EXPECT_EQ(host::formatNumber(-106.6666667), "-106.666667");
+}
+
+}  // namespace
