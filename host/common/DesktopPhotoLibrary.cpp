@@ -1,6 +1,7 @@
 #include "host/common/DesktopPhotoLibrary.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

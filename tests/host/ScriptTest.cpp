@@ -46,12 +46,12 @@ void registerFixture(stage::AssetLibrary& library)
     });
 }
 
-struct Run {
+struct ScriptRun {
     int code;
     std::string out, err;
 };
 
-Run run(const std::string& script, host::HeadlessOptions options = {})
+ScriptRun run(const std::string& script, host::HeadlessOptions options = {})
 {
     options.rootKey = options.rootKey == "mainScene" ? "fixtureRoot" : options.rootKey;
     host::HeadlessHost host(options, registerFixture);
@@ -65,7 +65,7 @@ Run run(const std::string& script, host::HeadlessOptions options = {})
 
 TEST(Script, GetPrintsPropertiesInTheirFormats)
 {
-    Run r = run("get box x y scaleX frame frames children tint tintmul fill masked cached\n");
+    ScriptRun r = run("get box x y scaleX frame frames children tint tintmul fill masked cached\n");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out,
               "box x=10 y=20 scaleX=0.5 frame=1 frames=3 children=1 tint=000010 tintmul=0.25,1,1 "
@@ -74,20 +74,20 @@ TEST(Script, GetPrintsPropertiesInTheirFormats)
 
 TEST(Script, PathsByNameIndexAndTop)
 {
-    Run r = run("get row.#0 name\nget row.#top name\nget #1.s1 name\n");
+    ScriptRun r = run("get row.#0 name\nget row.#top name\nget #1.s1 name\n");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "row.#0 name=s0\nrow.#top name=s2\n#1.s1 name=s1\n");
 }
 
 TEST(Script, WidthIsInTheParentsSpace)
 {
-    Run r = run("get box width height\n");
+    ScriptRun r = run("get box width height\n");
     EXPECT_EQ(r.out, "box width=50 height=50\n");
 }
 
 TEST(Script, CommentsAndBlankLinesAreSkipped)
 {
-    Run r = run("# a comment\n\n   \ntick 2\nget box frame\n");
+    ScriptRun r = run("# a comment\n\n   \ntick 2\nget box frame\n");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "box frame=1\n");
 }
@@ -102,7 +102,7 @@ class ScriptErrors : public testing::TestWithParam<BadLine> {};
 
 TEST_P(ScriptErrors, ReportTheLineAndExitTwo)
 {
-    Run r = run(GetParam().script);
+    ScriptRun r = run(GetParam().script);
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err, GetParam().error);
 }
@@ -128,7 +128,7 @@ TEST(Script, UnknownRootClassIsAnError)
 {
     host::HeadlessOptions o;
     o.rootKey = "noSuchClass";
-    Run r = run("", o);
+    ScriptRun r = run("", o);
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err, "unknown root class 'noSuchClass'");
 }
@@ -136,7 +136,7 @@ TEST(Script, UnknownRootClassIsAnError)
 TEST(Script, PixelReadsTheRenderedDisplay)
 {
     // The box is red with its red multiplier at 0.25 and blue offset 16: 40, 0, 16.
-    Run r = run("pixel 12 22\npixel 200 200\n");
+    ScriptRun r = run("pixel 12 22\npixel 200 200\n");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "pixel 12 22 400010\npixel 200 200 ffffff\n");
 }
