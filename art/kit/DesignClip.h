@@ -40,20 +40,29 @@ inline constexpr std::string_view kDesignShapeName = "design";
 
 class Layer {
 public:
-    // Sub-layers back to front; every one should have the same number of designs.
-    Layer& add(std::string name, std::shared_ptr<const DesignLayer> designs);
-    Layer& add(std::string name, std::vector<stage::GraphicsData> designs);
+    // Sub-layers back to front; every one should have the same number of designs. A sub-layer
+    // can start hidden (a gold foil) or at an opacity (make-up).
+    Layer& add(std::string name, std::shared_ptr<const DesignLayer> designs, bool visible = true,
+               double alpha = 1);
+    Layer& add(std::string name, std::vector<stage::GraphicsData> designs, bool visible = true,
+               double alpha = 1);
 
     // The number of designs (of the first sub-layer).
     int count() const;
     const DesignLayer* sub(std::string_view name) const;  // null when absent
-    const std::vector<std::pair<std::string, std::shared_ptr<const DesignLayer>>>& subs() const { return m_subs; }
+    struct Sub {
+        std::string name;
+        std::shared_ptr<const DesignLayer> designs;
+        bool visible = true;
+        double alpha = 1;
+    };
+    const std::vector<Sub>& subs() const { return m_subs; }
 
     // A new one-frame clip named `name` holding one design clip per sub-layer, all on frame 1.
     std::unique_ptr<stage::Clip> make(std::string name) const;
 
 private:
-    std::vector<std::pair<std::string, std::shared_ptr<const DesignLayer>>> m_subs;
+    std::vector<Sub> m_subs;
 };
 
 // Sends every named sub-layer clip directly inside `layer` to `frame` (a design clip helper for
@@ -63,7 +72,8 @@ void showDesign(stage::Container& layer, int frame);
 // The standard sub-layers of a patterned garment piece from one silhouette and one outline per
 // design: `lines` (the outline and shading), `shapes` (the silhouette in the neutral fill),
 // `shapes2` and `shapes3` (copies of the silhouette: the pattern layers, whose first child is
-// the Shape whose first fill the pattern engine replaces) and `gold` (the silhouette in foil).
+// the Shape whose first fill the pattern engine replaces) and `gold` (the silhouette in foil,
+// hidden until the gold toggle shows it).
 struct PieceDesign {
     stage::GraphicsData silhouette;  // a filled path, colour ignored
     stage::GraphicsData lines;       // outline and shading, in their own colours
