@@ -1,0 +1,36 @@
+// SceneParts: the named parts of mainScene and of a character that the scene composer
+// (shell/SceneComposer.cpp) and the backdrop panel (shell/BackgroundsPanel.cpp) address, and
+// the lighting step both of them apply to a character. The art supplies every name; a missing
+// required part is a bug in our own art, so the lookups assert.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "stage/Clip.h"
+
+namespace poppet::scene {
+
+// The five character buttons of mainScene. The pick rule refuses a press on any of them.
+inline constexpr std::array<std::string_view, 5> kCharacterButtons = {
+    "enlargeCharacter", "shrinkCharacter", "flipCharacter", "editCharacter", "removeCharacter"};
+
+bool isCharacterButtonName(std::string_view name);
+
+// Children of mainScene.
+stage::Container& charactersOf(const stage::Clip& mainScene);
+stage::Clip& backdropOf(const stage::Clip& mainScene);
+stage::Node& bookOf(const stage::Clip& mainScene);
+stage::Node* backgroundsOf(const stage::Clip& mainScene);  // the backdrop panel, when it exists
+void setCharacterButtonsVisible(const stage::Clip& mainScene, bool visible);
+
+// Children of a character (`xgirl`).
+stage::Clip& dollOf(const stage::Clip& character);
+stage::Clip& characterMenuOf(const stage::Clip& character);  // `panels`
+stage::Container& effectsLayerOf(const stage::Clip& character);
+
+// Lights a character by the backdrop's current frame: its doll gets a copy of the filter list
+// of `filter2`, its effectsLayer a copy of that of `filter1`.
+void lightCharacter(const stage::Clip& character, const stage::Clip& backdrop);
+
+}  // namespace poppet::scene
