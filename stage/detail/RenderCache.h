@@ -4,6 +4,7 @@
 // Internal to the runtime: game code never includes stage/detail/.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "stage/Geometry.h"
@@ -20,6 +21,11 @@ struct Node::RenderCache {
     std::shared_ptr<Surface> surface;
     Rect area;
     double scaleX = 0, scaleY = 0;
+    // Pixel (0, 0) of the surface sits at (originX, originY) of node space scaled by the
+    // device scale; whole pixels, so an unscaled, unrotated node composites without resampling.
+    int originX = 0, originY = 0;
+    // How many times the subtree has been rendered into `surface` (tests and benchmarks read it).
+    uint64_t builds = 0;
 };
 
 }  // namespace stage

@@ -1,0 +1,38 @@
+// Text: the node's state; its drawing and measurement live in stage/render/RenderText.cpp.
+#include "stage/Text.h"
+
+#include <utility>
+
+#include "stage/render/RenderText.h"
+
+namespace stage {
+
+Text::Text(std::string text, TextStyle style) : m_text(std::move(text)), m_style(style) {}
+
+Text::~Text() = default;
+
+void Text::setText(std::string text)
+{
+    if (text == m_text) return;
+    m_text = std::move(text);
+    invalidate();
+}
+
+namespace {
+bool sameStyle(const TextStyle& a, const TextStyle& b)
+{
+    return a.size == b.size && a.color == b.color && a.bold == b.bold && a.italic == b.italic &&
+           a.align == b.align && a.outlineWidth == b.outlineWidth && a.outlineColor == b.outlineColor;
+}
+}  // namespace
+
+void Text::setStyle(const TextStyle& style)
+{
+    if (sameStyle(style, m_style)) return;
+    m_style = style;
+    invalidate();
+}
+
+Rect Text::localBounds() const { return render::layoutText(m_text, m_style).bounds; }
+
+}  // namespace stage

@@ -1,0 +1,159 @@
+// Offscreen groups (see Group.h). The group surface holds the node's content in node space
+// scaled by its device scale (the concatenated scale, without rotation) and grown by what the
+// filters spread; compositing maps it back with the rest of the node's matrix. A cached
+// node's surface survives moves and rotations: only a stale cache (something inside changed)
+// or a new device scale renders it again.
+#include "stage/render/Group.h"
+
+#include <cmath>
+
+#include "stage/Surface.h"
+#include "stage/detail/RenderCache.h"
+#include "stage/render/CairoGuards.h"
+#include "stage/render/ColourPaint.h"
+#include "stage/render/FilterPasses.h"
+#include "stage/render/Masks.h"
+
+namespace stage::render {
+
+namespace {
+
+// Big enough for any display and its captures; beyond it a group is cut rather than
+// allocating without bound.
+constexpr int kMaxGroupSide = 8192;
+
+struct Placement {
+    double sx = 0, sy = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+bool sameScale(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a)); }
+
+bool deviceScale(const Matrix& m, double& sx, double& sy)
+{
+    sx = std::hypot(m.a, m.b);
+    sy = std::hypot(m.c, m.d);
+    return std::isfinite(sx) && std::isfinite(sy) && sx > 1e-9 && sy > 1e-9;
+}
+
+bool place(const Node& node, double sx, double sy, Placement& p)
+{
+    Rect b = node.localBounds();
+    if (b.isEmpty() || !std::isfinite(b.x) || !std::isfinite(b.right())) return false;
+    Margin margin = filterMargin(node.filters(), sx, sy);
+    // One spare pixel on each side for anti-aliased edges.
+    double left = std::floor(b.x * sx) - margin.x - 1, top = std::floor(b.y * sy) - margin.y - 1;
+    double right = std::ceil(b.right() * sx) + margin.x + 1, bottom = std::ceil(b.bottom() * sy) + margin.y + 1;
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) return false;
+    p.sx = sx;
+    p.sy = sy;
+    p.x = int(std::max(left, -1e9));
+    p.y = int(std::max(top, -1e9));
+    p.width = int(std::min<double>(right - left, kMaxGroupSide));
+    p.height = int(std::min<double>(bottom - top, kMaxGroupSide));
+    return p.width > 0 && p.height > 0;
+}
+
+std::shared_ptr<Surface> renderGroup(const RenderContext& ctx, const Node& node, const Placement& p)
+{
+    auto surface = Surface::create(p.width, p.height);
+    {
+        CairoContextPtr cr(cairo_create(surface->cairoSurface()));
+        RenderContext sub;
+        sub.cr = cr.get();
+        sub.ownRoot = &node;
+        sub.base = Matrix{p.sx, 0, 0, p.sy, double(-p.x), double(-p.y)};
+        sub.capture = ctx.capture;
+        // Identity colour at the node: the group is composited with the node's transform.
+        paintNode(sub, node, sub.base, ColorTransform{});
+    }
+    applyFilters(surface->cairoSurface(), node.filters(), p.sx, p.sy);
+    surface->markChanged();
+    return surface;
+}
+
+Node::RenderCache& ensureCache(const Node& node)
+{
+    if (!node.renderCache()) const_cast<Node&>(node).setRenderCache(std::make_unique<Node::RenderCache>());
+    return *node.renderCache();
+}
+
+// A capture at another scale must not replace the display's cache.
+bool mayKeep(const RenderContext& ctx, const Node& node, double sx, double sy)
+{
+    if (!ctx.capture) return true;
+    double dx, dy;
+    return deviceScale(node.concatenatedMatrix(), dx, dy) && sameScale(dx, sx) && sameScale(dy, sy);
+}
+
+}  // namespace
+
+bool needsGroup(const Node& node) { return !node.filters().empty() || node.cacheAsBitmap() || usesBitmapMask(node); }
+
+std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const Matrix& m, Matrix* toTarget)
+{
+    double sx, sy;
+    if (!deviceScale(m, sx, sy)) return nullptr;
+    Placement p;
+    std::shared_ptr<Surface> image;
+    if (node.cacheAsBitmap()) {
+        Node::RenderCache& cache = ensureCache(node);
+        if (!cache.stale && cache.surface && sameScale(cache.scaleX, sx) && sameScale(cache.scaleY, sy)) {
+            image = cache.surface;
+            p = Placement{cache.scaleX, cache.scaleY, cache.originX, cache.originY, image->width(), image->height()};
+        } else {
+            if (!place(node, sx, sy, p)) {
+                // Nothing to show: an empty but fresh cache, so an unchanged node costs nothing.
+                if (mayKeep(ctx, node, sx, sy)) {
+                    cache.surface.reset();
+                    cache.stale = false;
+                    cache.scaleX = sx;
+                    cache.scaleY = sy;
+                }
+                return nullptr;
+            }
+            image = renderGroup(ctx, node, p);
+            if (mayKeep(ctx, node, sx, sy)) {
+                cache.surface = image;
+                cache.area = Rect{p.x / sx, p.y / sy, p.width / sx, p.height / sy};
+                cache.scaleX = sx;
+                cache.scaleY = sy;
+                cache.originX = p.x;
+                cache.originY = p.y;
+                cache.stale = false;
+                ++cache.builds;
+            }
+        }
+    } else {
+        if (!place(node, sx, sy, p)) return nullptr;
+        image = renderGroup(ctx, node, p);
+    }
+    *toTarget = m * Matrix{1 / p.sx, 0, 0, 1 / p.sy, 0, 0} * Matrix::translation(p.x, p.y);
+    return image;
+}
+
+void compositeGroup(RenderContext& ctx, const Node& node, const Matrix& m, const ColorTransform& ct)
+{
+    Matrix toTarget;
+    std::shared_ptr<Surface> image = groupImage(ctx, node, m, &toTarget);
+    if (!image) return;
+    const bool alphaOnly = isAlphaOnly(ct);
+    std::shared_ptr<const Surface> shown = alphaOnly ? image : transformedImage(image, ct);
+    // Whole-pixel placement copies pixels; anything else resamples smoothly.
+    auto near = [](double v, double to) { return std::abs(v - to) < 1e-9; };
+    bool wholePixels = near(toTarget.a, 1) && near(toTarget.b, 0) && near(toTarget.c, 0) && near(toTarget.d, 1) &&
+                       near(toTarget.tx, std::round(toTarget.tx)) && near(toTarget.ty, std::round(toTarget.ty));
+    if (wholePixels) toTarget = Matrix::translation(std::round(toTarget.tx), std::round(toTarget.ty));
+    CairoSave save(ctx.cr);
+    setCairoMatrix(ctx.cr, toTarget);
+    cairo_set_source_surface(ctx.cr, shown->cairoSurface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(ctx.cr), wholePixels ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    cairo_rectangle(ctx.cr, 0, 0, shown->width(), shown->height());
+    cairo_clip(ctx.cr);
+    if (alphaOnly)
+        cairo_paint_with_alpha(ctx.cr, std::max(0.0, ct.alphaMultiplier));
+    else
+        cairo_paint(ctx.cr);
+}
+
+}  // namespace stage::render

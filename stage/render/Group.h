@@ -1,0 +1,26 @@
+// Offscreen groups: a node with filters, a bitmap cache or a bitmap mask is rendered on its
+// own surface first (at its device scale, filters applied), then composited with its
+// concatenated colour transform. A cacheAsBitmap node keeps that surface in its RenderCache
+// and reuses it until the cache is stale or the device scale changes. Peers: Renderer.cpp,
+// Masks.cpp (the bitmap mask uses the mask's group image), FilterPasses.h.
+#pragma once
+
+#include <memory>
+
+#include "stage/render/RenderContext.h"
+
+namespace stage {
+class Surface;
+}
+
+namespace stage::render {
+
+bool needsGroup(const Node& node);
+// The node's group image (identity colour at the node, filters applied) for the matrix `m`
+// (node space -> target), from its cache when fresh; `toTarget` receives the matrix from
+// image pixels to the target. Null when the node has nothing to show at that scale.
+std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const Matrix& m, Matrix* toTarget);
+// Paints the group image with the colour transform `ct`.
+void compositeGroup(RenderContext& ctx, const Node& node, const Matrix& m, const ColorTransform& ct);
+
+}  // namespace stage::render

@@ -1,0 +1,68 @@
+// What the render files share: the context of one render pass and the entry points of each
+// file. Renderer.cpp holds the base routine drawNode(); RenderShape/Bitmap/Text/Container.cpp
+// paint one kind each and add that kind's mask geometry; Group.cpp renders offscreen groups
+// (filters, bitmap cache); Masks.cpp clips by a mask; ColourPaint.cpp applies colour
+// transforms to paint; Filters.cpp and Blur.cpp work on group pixels.
+#pragma once
+
+#include <cairo.h>
+
+#include "stage/ColorTransform.h"
+#include "stage/Geometry.h"
+
+namespace stage {
+class Node;
+class Shape;
+class Bitmap;
+class Text;
+class Container;
+}  // namespace stage
+
+namespace stage::render {
+
+struct RenderContext {
+    cairo_t* cr = nullptr;
+    // A capture or a group draws a subtree in its own coordinates: `ownRoot` is that node and
+    // `base` maps its space onto the target. For a frame, ownRoot is null: the display's space
+    // is the target's.
+    const Node* ownRoot = nullptr;
+    Matrix base;
+    // A capture draws at its own scale; bitmap caches are then kept only when that scale is
+    // the one the display uses, so a capture never throws away the display's caches.
+    bool capture = false;
+};
+
+// The base routine: not visible, a mask, or no alpha left -> nothing; otherwise group
+// (filters / cache / bitmap mask), mask, matrix, paint, unmask. `parent` and `parentColor`
+// are the concatenated transforms of the parent.
+void drawNode(RenderContext& ctx, const Node& node, const Matrix& parent, const ColorTransform& parentColor);
+// The node's own paint (its kind's drawing, or its children) under its concatenated matrix
+// and colour transform, with no group, mask or guard.
+void paintNode(RenderContext& ctx, const Node& node, const Matrix& m, const ColorTransform& ct);
+// True when nothing the transform yields can have alpha above 0.
+bool alphaGone(const ColorTransform& ct);
+
+// One file per kind: paint it, and add its coverage as mask geometry (opaque, on `cr`).
+void drawShape(cairo_t* cr, const Shape& shape, const Matrix& m, const ColorTransform& ct);
+void addShapeMask(cairo_t* cr, const Shape& shape, const Matrix& m);
+void drawBitmap(cairo_t* cr, const Bitmap& bitmap, const Matrix& m, const ColorTransform& ct);
+void addBitmapMask(cairo_t* cr, const Bitmap& bitmap, const Matrix& m);
+void drawText(cairo_t* cr, const Text& text, const Matrix& m, const ColorTransform& ct);
+void addTextMask(cairo_t* cr, const Text& text, const Matrix& m);
+void drawContainer(RenderContext& ctx, const Container& c, const Matrix& m, const ColorTransform& ct);
+void addContainerMask(cairo_t* cr, const Container& c, const Matrix& m);
+// Adds any node's mask geometry under `m` (dispatches on the kind).
+void addMaskGeometry(cairo_t* cr, const Node& node, const Matrix& m);
+
+// Where a node that lives elsewhere in the tree (a mask) lands on this pass's target.
+Matrix targetMatrixOf(const RenderContext& ctx, const Node& node);
+
+// Sets the Cairo matrix from a stage matrix.
+inline void setCairoMatrix(cairo_t* cr, const Matrix& m)
+{
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+}
+
+}  // namespace stage::render

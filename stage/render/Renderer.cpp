@@ -1,0 +1,121 @@
+// The renderer's entry points and its one base routine. drawNode() applies the rules every
+// kind shares, in one order: not visible -> nothing; a mask -> nothing (masks only clip);
+// concatenate matrix and colour; no alpha left -> nothing; then group (filters, bitmap cache,
+// bitmap mask), mask, matrix, paint, unmask. Hit testing is a separate walk (stage-side), which
+// is how an opacity-0 node is skipped here yet still found under the pointer.
+#include "stage/render/Renderer.h"
+
+#include <cairo.h>
+
+#include "stage/Assert.h"
+#include "stage/Bitmap.h"
+#include "stage/Container.h"
+#include "stage/Shape.h"
+#include "stage/Surface.h"
+#include "stage/Text.h"
+#include "stage/render/CairoGuards.h"
+#include "stage/render/Group.h"
+#include "stage/render/Masks.h"
+#include "stage/render/RenderContext.h"
+
+namespace stage::render {
+
+bool alphaGone(const ColorTransform& ct)
+{
+    // Alpha out = a * multiplier + offset for a in 0..255: its largest value is at an end.
+    double largest = std::max(ct.alphaOffset, 255.0 * ct.alphaMultiplier + ct.alphaOffset);
+    return largest <= 0;
+}
+
+void paintNode(RenderContext& ctx, const Node& node, const Matrix& m, const ColorTransform& ct)
+{
+    switch (node.kind()) {
+    case NodeKind::Shape: drawShape(ctx.cr, static_cast<const Shape&>(node), m, ct); break;
+    case NodeKind::Bitmap: drawBitmap(ctx.cr, static_cast<const Bitmap&>(node), m, ct); break;
+    case NodeKind::Text: drawText(ctx.cr, static_cast<const Text&>(node), m, ct); break;
+    case NodeKind::Container:
+    case NodeKind::Clip: drawContainer(ctx, static_cast<const Container&>(node), m, ct); break;
+    }
+}
+
+void drawNode(RenderContext& ctx, const Node& node, const Matrix& parent, const ColorTransform& parentColor)
+{
+    if (!node.visible()) return;
+    if (node.isMask()) return;  // a mask clips its maskee and is never drawn as content
+    const ColorTransform ct = parentColor * node.colorTransform();
+    if (alphaGone(ct)) return;
+    const Matrix m = parent * node.matrix();
+
+    MaskScope mask(ctx, node);
+    if (mask.empty()) return;
+    if (needsGroup(node))
+        compositeGroup(ctx, node, m, ct);
+    else
+        paintNode(ctx, node, m, ct);
+    mask.close();
+}
+
+Matrix targetMatrixOf(const RenderContext& ctx, const Node& node)
+{
+    if (!ctx.ownRoot) return node.concatenatedMatrix();
+    // Inside the subtree: the chain of matrices up to (not including) the subtree's root.
+    if (ctx.ownRoot->isAncestorOf(node)) {
+        Matrix chain;
+        for (const Node* n = &node; n != ctx.ownRoot; n = n->parent()) chain = n->matrix() * chain;
+        return ctx.base * chain;
+    }
+    // Elsewhere in the tree: through display space.
+    if (auto inv = ctx.ownRoot->concatenatedMatrix().inverted()) return ctx.base * *inv * node.concatenatedMatrix();
+    return ctx.base * node.concatenatedMatrix();
+}
+
+namespace {
+
+void checkStatus(cairo_t* cr)
+{
+#ifndef NDEBUG
+    // Once per pass: a Cairo error turns every later call into a no-op, so catch it here.
+    POPPET_ASSERT(cairo_status(cr) == CAIRO_STATUS_SUCCESS, cairo_status_to_string(cairo_status(cr)));
+#else
+    (void)cr;
+#endif
+}
+
+}  // namespace
+
+void renderFrame(const Container& root, Surface& target)
+{
+    CairoContextPtr cr(cairo_create(target.cairoSurface()));
+    // The display's background is opaque white.
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    cairo_paint(cr.get());
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
+
+    RenderContext ctx;
+    ctx.cr = cr.get();
+    // The root is drawn like any node; its parent's transforms are the identity.
+    drawNode(ctx, root, Matrix{}, ColorTransform{});
+    checkStatus(cr.get());
+    cr.reset();
+    target.markChanged();
+}
+
+void drawSubtree(const Node& node, Surface& target, const Matrix& matrix)
+{
+    CairoContextPtr cr(cairo_create(target.cairoSurface()));
+    RenderContext ctx;
+    ctx.cr = cr.get();
+    ctx.ownRoot = &node;
+    ctx.base = matrix;
+    ctx.capture = true;
+    // Own coordinates: the node's own transform, colour transform and visibility are not
+    // applied (nor its own filters and mask, which belong to how it sits in its parent); its
+    // descendants go through drawNode with all their rules.
+    paintNode(ctx, node, matrix, ColorTransform{});
+    checkStatus(cr.get());
+    cr.reset();
+    target.markChanged();
+}
+
+}  // namespace stage::render
