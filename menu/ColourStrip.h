@@ -19,6 +19,16 @@ void unwireSwipe(stage::Container& strip);
 void endSwipeTracking(MenuPanel& menu);
 // The velocity guard: a click on a scrolling strip acts only when this is true.
 bool swipeAtRest(const MenuPanel& menu);
+// Sets the smallest x a strip may coast to (the shared right limit). The hair handlers fix it
+// before their velocity guard, so the coast that follows their own release obeys it.
+void setRightLimit(MenuPanel& menu, double limit);
+
+// The swipe handlers themselves, under the listener keys of the same names. wireSwipe attaches
+// the first three; startItemSwipe registers enterFrameItemSwipe on the menu's clip.
+void startItemSwipe(MenuPanel& menu, stage::Container& strip);
+void endItemSwipe(MenuPanel& menu);
+void rollOutSwipe(MenuPanel& menu);
+void enterFrameItemSwipe(MenuPanel& menu);
 
 // A new 19 x 2 surface, opaque white, with the node drawn in its own coordinates.
 std::shared_ptr<stage::Surface> snapClip(const stage::Node& node);
