@@ -89,7 +89,8 @@ std::unique_ptr<stage::Container> makeTab(const std::string& name, const std::st
     tab->setName(name);
     tab->setPosition(box.x + box.width / 2, box.y + box.height / 2);
     tab->addChild(makeFramesClip("tab", tabLooks(box.width, box.height)));
-    double size = std::min(30.0, box.height * 0.36);
+    // The label fits the tab: DejaVu Sans Bold runs about 0.66 of its size per letter.
+    double size = std::min({30.0, box.height * 0.36, (box.width - 16) / (0.66 * std::max<size_t>(1, label.size()))});
     auto& text = tab->addChild(makeLabel(label, size));
     text.setY(size * 0.36);
     return tab;
@@ -126,14 +127,19 @@ void addIcon(stage::Clip& button, const stage::GraphicsData& icon)
 
 }  // namespace
 
-std::unique_ptr<stage::Clip> makeRoundButton(const std::string& name, const stage::GraphicsData& icon, double size)
+stage::GraphicsData roundButtonFace(double size)
 {
     double r = size / 2;
     stage::GraphicsData face;
     face.beginFill(ui::kShadow).drawCircle(1, 4, r).endFill();
     face.lineStyle(3, ui::kAccent).beginFill(ui::kButton).drawCircle(0, 0, r - 1.5).endFill();
     face.lineStyle(0);
-    auto button = buttonWith(name, std::move(face));
+    return face;
+}
+
+std::unique_ptr<stage::Clip> makeRoundButton(const std::string& name, const stage::GraphicsData& icon, double size)
+{
+    auto button = buttonWith(name, roundButtonFace(size));
     addIcon(*button, icon);
     return button;
 }

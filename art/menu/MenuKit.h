@@ -70,6 +70,8 @@ void addTabs(stage::Container& panel, const std::vector<std::string>& labels);
 // Round buttons have diameter `size`; pill buttons are `width` x `height`.
 std::unique_ptr<stage::Clip> makeRoundButton(const std::string& name, const stage::GraphicsData& icon,
                                              double size = kMinButton);
+// The face of a round button alone (for buttons whose frames change their icon).
+stage::GraphicsData roundButtonFace(double size = kMinButton);
 std::unique_ptr<stage::Clip> makePillButton(const std::string& name, const std::string& label, double width,
                                             double height = kMinButton, const stage::GraphicsData* icon = nullptr);
 

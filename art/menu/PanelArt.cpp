@@ -1,0 +1,166 @@
+// Panels 3 to 17: one routine over a table of the panels' names, tabs and titles; the draggie
+// panels add their tool column from the table of the draggie panels' names in assets/MenuArt.h.
+#include "art/menu/PanelArt.h"
+
+#include <string_view>
+#include <vector>
+
+#include "art/kit/Path.h"
+#include "art/menu/Icons.h"
+#include "art/menu/MenuKit.h"
+#include "assets/MenuArt.h"
+#include "stage/AssetLibrary.h"
+#include "stage/Text.h"
+
+namespace art::menu {
+
+namespace {
+
+struct PanelRow {
+    int panel;
+    std::string_view title;          // shown in the header row of a panel without tabs
+    std::vector<std::string> tabs;   // labels of tab1, tab2, ...
+};
+
+const std::vector<PanelRow>& panelRows()
+{
+    static const std::vector<PanelRow> rows = {
+        {3, "Hair clips", {}},
+        {4, "", {"Top", "Lower", "Style"}},
+        {5, "", {"Sleeves", "Style"}},
+        {6, "", {"Fitted", "Style"}},
+        {7, "", {"Pants", "Style"}},
+        {8, "Skirts", {}},
+        {9, "", {"Collar", "Jacket"}},
+        {10, "Gloves", {}},
+        {11, "", {"Shoes", "Items"}},
+        {12, "", {"Wings", "Belt", "Glasses"}},
+        {13, "", {"Headband", "Earrings", "Necklace", "Bracelets"}},
+        {14, "Hood & cape", {}},
+        {15, "", {"Ribbons", "Patches", "Shapes"}},
+        {16, "", {"Pets", "Critters", "Magic"}},
+        {17, "All done?", {}},
+    };
+    return rows;
+}
+
+const PanelRow* rowOf(int n)
+{
+    for (const auto& row : panelRows())
+        if (row.panel == n) return &row;
+    return nullptr;
+}
+
+constexpr double kIcon = 24;  // icon radius on an 86-unit button
+
+// The six tools in the order of DraggiePanelNames::tools; the placement indicator is index 3.
+stage::GraphicsData toolIcon(int index)
+{
+    using namespace icons;
+    switch (index) {
+    case 0: return turn(kIcon, ui::kInk, false);
+    case 1: return turn(kIcon, ui::kInk, true);
+    case 2: return flip(kIcon, ui::kInk);
+    case 4: return plus(kIcon * 0.9, ui::kInk);
+    case 5: return minus(kIcon * 0.9, ui::kInk);
+    default: return {};
+    }
+}
+
+// The placement indicator: a round button whose frame N pictures level N as a lit bar.
+std::unique_ptr<stage::Clip> placementIndicator(std::string_view name, int levels)
+{
+    std::vector<stage::GraphicsData> frames;
+    for (int level = 1; level <= levels; ++level) {
+        auto g = roundButtonFace();
+        g.append(icons::levels(kIcon, ui::kInk, ui::kAccent, level, levels));
+        frames.push_back(std::move(g));
+    }
+    return makeFramesClip(std::string(name), frames);
+}
+
+void addToolColumn(stage::Clip& panel, const assets::menu::DraggiePanelNames& names)
+{
+    for (int i = 0; i < int(names.tools.size()); ++i) {
+        std::string name(names.tools[size_t(i)]);
+        auto button = i == 3 ? placementIndicator(names.placement, names.placementFrames)
+                             : makeRoundButton(name, toolIcon(i));
+        button->setPosition(kToolX, kToolTopY + i * kToolPitch);
+        panel.addChild(std::move(button));
+    }
+    auto clear = makeRoundButton(std::string(names.clear), icons::bin(kIcon, ui::kInk));
+    clear->setPosition(kClearX, kToolTopY + 5 * kToolPitch);
+    panel.addChild(std::move(clear));
+}
+
+// A white box behind the palette (panels 15 and 16); the panel's class makes it ignore presses.
+std::unique_ptr<stage::Node> whiteBox()
+{
+    auto box = std::make_unique<stage::Container>();
+    box->setName(std::string(assets::menu::kWhiteBox));
+    Rect area{kContentArea.x + 4, kContentArea.y + 2, kContentArea.width - 8, kContentArea.height - 4};
+    box->addChild(std::make_unique<stage::Shape>(std::make_shared<const stage::GraphicsData>(
+        roundRectOutlined(area, 20, Rgba::fromHex(0xffffff), 2, ui::kPanelEdge))));
+    return box;
+}
+
+// A ribbon bow in the top left corner of the content area (panel 15, shown on its first tab).
+std::unique_ptr<stage::Node> ribbon()
+{
+    stage::GraphicsData g;
+    Rgba rose = ui::kAccent, deep = ui::kAccentDark;
+    double cx = kContentArea.x + 40, cy = kContentArea.y + 30;
+    g.beginFill(rose).moveTo(cx, cy).cubicTo(cx - 30, cy - 26, cx - 36, cy + 18, cx, cy).closePath().endFill();
+    g.beginFill(rose).moveTo(cx, cy).cubicTo(cx + 30, cy - 26, cx + 36, cy + 18, cx, cy).closePath().endFill();
+    g.beginFill(deep).moveTo(cx - 3, cy).lineTo(cx - 16, cy + 30).lineTo(cx - 8, cy + 27).lineTo(cx - 4, cy + 34)
+        .lineTo(cx + 1, cy).closePath().endFill();
+    g.beginFill(deep).moveTo(cx + 3, cy).lineTo(cx + 16, cy + 30).lineTo(cx + 8, cy + 27).lineTo(cx + 4, cy + 34)
+        .lineTo(cx - 1, cy).closePath().endFill();
+    g.beginFill(deep).drawCircle(cx, cy, 6).endFill();
+    auto shape = std::make_unique<stage::Shape>(std::make_shared<const stage::GraphicsData>(std::move(g)));
+    shape->setName(std::string(assets::menu::kRibbon));
+    return shape;
+}
+
+std::unique_ptr<stage::Node> doneButton()
+{
+    // A heart on each side of the word.
+    auto hearts = art::transformed(icons::heart(18, ui::kAccent), stage::Matrix::translation(-112, 0));
+    hearts.append(art::transformed(icons::heart(18, ui::kAccent), stage::Matrix::translation(112, 0)));
+    auto done = makePillButton(std::string(assets::menu::kDoneDoll), "Done!", 340, 120, &hearts);
+    done->setPosition(0, kContentArea.y + kContentArea.height / 2);
+    return done;
+}
+
+}  // namespace
+
+std::unique_ptr<stage::Clip> makePanel(int n)
+{
+    auto panel = std::make_unique<stage::Clip>();
+    panel->setName(assets::menu::panelName(n));
+    panel->addChild(panelBackground());
+    const PanelRow* row = rowOf(n);
+    if (n == 15 || n == 16) panel->addChild(whiteBox());
+    if (n == 15) panel->addChild(ribbon());
+    if (row && !row->tabs.empty()) addTabs(*panel, row->tabs);
+    if (row && !row->title.empty()) {
+        auto& title = panel->addChild(makeLabel(std::string(row->title), 38, ui::kAccentDark));
+        title.setPosition(0, kArrowY + 13);
+    }
+    for (const auto& names : assets::menu::kDraggiePanels)
+        if (names.panel == n) addToolColumn(*panel, names);
+    if (n == 17) panel->addChild(doneButton());
+    return panel;
+}
+
+void registerPanels(stage::AssetLibrary& library)
+{
+    for (const auto& row : panelRows()) {
+        int n = row.panel;
+        library.registerArt(assets::menu::panelName(n), [n](stage::AssetLibrary&) { return makePanel(n); });
+    }
+    library.registerArt(std::string(assets::menu::kAnimalPanelClass),
+                        [](stage::AssetLibrary&) { return makePanel(16); });
+}
+
+}  // namespace art::menu
