@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/ShellArt.h"
 #include "shell/DeviceClass.h"
 #include "shell/MainScene.h"
 #include "shell/SceneParts.h"
@@ -15,6 +16,8 @@ namespace poppet {
 using namespace scene;
 
 namespace {
+
+namespace art = assets::shell;
 
 constexpr const char* kOnSave = "onSave";
 constexpr const char* kOnError = "onError";
@@ -52,11 +55,11 @@ MainScene& BackgroundsPanel::mainScene() const
 void BackgroundsPanel::secondFrame()
 {
     m_clip.stop();
-    partOf<stage::Node>(m_clip, "addGendersToggle")
+    partOf<stage::Node>(m_clip, art::kAddGendersToggle)
         .addListener(stage::EventType::Click, "addGendersToggleClick", [this](stage::Event&) { addGendersToggleClick(); });
 
     // Thumbnail i shows backdrop i + 1 and chooses it.
-    auto& thumbnails = partOf<stage::Container>(m_clip, "backdrop");
+    auto& thumbnails = partOf<stage::Container>(m_clip, art::kThumbnails);
     for (int i = 0; i < thumbnails.numChildren(); ++i) {
         stage::Node* thumbnail = thumbnails.childAt(i);
         if (auto* clip = dynamic_cast<stage::Clip*>(thumbnail)) clip->gotoAndStop(i + 1);
@@ -93,7 +96,7 @@ void BackgroundsPanel::secondFrame()
     captureSurface = stage::Surface::create(savingWidth, savingHeight);
     captureSurface->fill(stage::Rgba{255, 255, 255, 255});
 
-    auto& saveToDisc = partOf<stage::Node>(m_clip, "saveToDisc");
+    auto& saveToDisc = partOf<stage::Node>(m_clip, art::kSaveToDisc);
     if (photoLibrary && photoLibrary->supportsAddingImages())
         saveToDisc.addListener(stage::EventType::Click, "saveCamRoll", [this](stage::Event&) { saveCamRoll(); });
     else
@@ -175,7 +178,7 @@ void BackgroundsPanel::photoLibraryPermissionAnswer(const stage::PhotoEvent& ans
 void BackgroundsPanel::addToPhotoLibrary()
 {
     photoLibrary->addImage(*captureSurface);  // the library keeps its own copy
-    auto& checkMark = partOf<stage::Clip>(m_clip, "checkMark");
+    auto& checkMark = partOf<stage::Clip>(m_clip, art::kCheckMark);
     checkMark.setVisible(true);
     checkMark.play();
 }
@@ -188,10 +191,10 @@ void BackgroundsPanel::onError(const stage::PhotoEvent& event)
     // The check mark started before the answer came; confirming a picture that was not saved
     // would tell the player a failure was a success. It is cut short, the save button comes
     // back at once so the next save can start, and the reason goes to the debug log.
-    auto& checkMark = partOf<stage::Clip>(m_clip, "checkMark");
+    auto& checkMark = partOf<stage::Clip>(m_clip, art::kCheckMark);
     checkMark.gotoAndStop(1);
     checkMark.setVisible(false);
-    partOf<stage::Node>(m_clip, "saveToDisc").setVisible(true);
+    partOf<stage::Node>(m_clip, art::kSaveToDisc).setVisible(true);
     m_stage.log("photo not saved: " + event.message);
 }
 

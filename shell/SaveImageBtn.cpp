@@ -1,5 +1,7 @@
 #include "shell/SaveImageBtn.h"
 
+#include "assets/ShellArt.h"
+
 namespace poppet {
 
 SaveImageBtn::SaveImageBtn(stage::Clip& clip) : m_clip(clip)
@@ -16,7 +18,7 @@ SaveImageBtn::SaveImageBtn(stage::Clip& clip) : m_clip(clip)
 void SaveImageBtn::setSaveButtonVisible(bool visible)
 {
     if (!m_clip.parent()) return;
-    if (stage::Node* button = m_clip.parent()->childByName("saveToDisc")) button->setVisible(visible);
+    if (stage::Node* button = m_clip.parent()->childByName(assets::shell::kSaveToDisc)) button->setVisible(visible);
 }
 
 }  // namespace poppet

@@ -4,6 +4,7 @@
 // again and returns to frame 1. The panel (shell/BackgroundsPanel.cpp) shows and plays it.
 #pragma once
 
+#include "assets/ShellArt.h"
 #include "stage/Clip.h"
 #include "stage/Node.h"
 
@@ -11,7 +12,7 @@ namespace poppet {
 
 class SaveImageBtn : public stage::Behaviour {
 public:
-    static constexpr int kTotalFrames = 97;
+    static constexpr int kTotalFrames = assets::shell::kSaveImageFrames;  // 97
 
     explicit SaveImageBtn(stage::Clip& clip);
 

@@ -72,7 +72,7 @@ bool pressIsAHit(const std::vector<stage::HitObject>& under, const stage::Node* 
     for (auto it = under.rbegin(); it != under.rend(); ++it) {
         if (it->kind != stage::NodeKind::Shape || ++shapes != 2) continue;
         if (!pressed) return true;
-        const bool onPanel = pressed->parent() && pressed->parent()->name() == "backgrounds";
+        const bool onPanel = pressed->parent() && pressed->parent()->name() == assets::shell::kBackgrounds;
         return !onPanel && !isCharacterButtonName(pressed->name());
     }
     return false;

@@ -4,16 +4,15 @@
 // required part is a bug in our own art, so the lookups assert.
 #pragma once
 
-#include <array>
 #include <string_view>
 
+#include "assets/ShellArt.h"
 #include "stage/Clip.h"
 
 namespace poppet::scene {
 
 // The five character buttons of mainScene. The pick rule refuses a press on any of them.
-inline constexpr std::array<std::string_view, 5> kCharacterButtons = {
-    "enlargeCharacter", "shrinkCharacter", "flipCharacter", "editCharacter", "removeCharacter"};
+using assets::shell::kCharacterButtons;
 
 bool isCharacterButtonName(std::string_view name);
 
