@@ -1,0 +1,78 @@
+// Bitmap caching as a real render cache: a cached subtree renders into its surface once, is
+// reused when the node moves, and renders again after a change inside it or a new device
+// scale. The RenderCache's build count says how often the subtree was rendered.
+#include <gtest/gtest.h>
+
+#include "stage/detail/RenderCache.h"
+#include "tests/render/RenderScene.h"
+
+namespace rendertest {
+namespace {
+
+const Rgba kRed{255, 0, 0, 255};
+const Rgba kBlack{0, 0, 0, 255};
+
+class CacheTest : public testing::Test {
+protected:
+    CacheTest() : scene(32, kSetups[0])
+    {
+        group = &scene.add(std::make_unique<Container>());
+        inner = &group->add(rectShape(0, 0, 8, 8, kRed));
+        group->addChild(rectShape(4, 4, 8, 8, kBlack));
+        group->setCacheAsBitmap(true);
+        scene.render();
+    }
+    uint64_t builds() const { return group->renderCache() ? group->renderCache()->builds : 0; }
+
+    Scene scene;
+    Container* group;
+    Shape* inner;
+};
+
+TEST_F(CacheTest, RenderedOnceThenReused)
+{
+    EXPECT_EQ(builds(), 1u);
+    scene.render();
+    scene.render();
+    EXPECT_EQ(builds(), 1u);
+}
+
+TEST_F(CacheTest, MovingTheNodeKeepsItsCache)
+{
+    group->setPosition(16, 16);
+    scene.render();
+    EXPECT_EQ(builds(), 1u);
+    EXPECT_EQ(scene.probe(17, 17), kRed);  // drawn at the new place from the cache
+    EXPECT_EQ(scene.probe(1, 1), (Rgba{255, 255, 255, 255}));
+}
+
+TEST_F(CacheTest, ChangeInsideRendersAgain)
+{
+    inner->setColorTransform(ColorTransform::solid(Rgba{0, 0, 255, 255}));
+    scene.render();
+    EXPECT_EQ(builds(), 2u);
+    EXPECT_EQ(scene.probe(1, 1), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(CacheTest, NewDeviceScaleRendersAgain)
+{
+    scene.holder().setScale(2);
+    scene.render();
+    EXPECT_EQ(builds(), 2u);
+    EXPECT_EQ(scene.probe(15, 15), kBlack);  // the black square now reaches 24 px
+}
+
+TEST_F(CacheTest, FadingTheCachedNodeReusesItsPixels)
+{
+    group->setAlpha(0.5);
+    scene.render();
+    EXPECT_NEAR(scene.probe(1, 1).g, 128, 1);
+    // An alpha change may or may not mark the node's own cache; either way the pixels are right
+    // and a second frame reuses them.
+    uint64_t after = builds();
+    scene.render();
+    EXPECT_EQ(builds(), after);
+}
+
+}  // namespace
+}  // namespace rendertest
