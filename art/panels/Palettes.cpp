@@ -1,0 +1,180 @@
+#include "art/panels/Palettes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+
+namespace art::palettes {
+
+Rgba lineFor(Rgba fill)
+{
+    // 38 % darker, and pushed a little away from grey so the outline reads as the same hue.
+    double mean = (fill.r + fill.g + fill.b) / 3.0;
+    auto channel = [mean](uint8_t c) {
+        double v = (mean + (c - mean) * 1.25) * 0.62;
+        return uint8_t(std::clamp(v, 0.0, 255.0) + 0.5);
+    };
+    return {channel(fill.r), channel(fill.g), channel(fill.b), fill.a};
+}
+
+namespace {
+
+std::vector<Swatch> fromFills(std::initializer_list<uint32_t> fills)
+{
+    std::vector<Swatch> out;
+    for (uint32_t f : fills) {
+        Rgba fill = Rgba::fromHex(f);
+        out.push_back({fill, lineFor(fill)});
+    }
+    return out;
+}
+
+// The same hues a step lighter or darker, for the streak and under-layer strips.
+std::vector<Swatch> shifted(const std::vector<Swatch>& base, double towardsWhite, double towardsBlack)
+{
+    std::vector<Swatch> out;
+    for (const Swatch& s : base) {
+        auto move = [&](uint8_t c) {
+            double v = c + (255 - c) * towardsWhite;
+            return uint8_t(std::clamp(v * (1 - towardsBlack), 0.0, 255.0) + 0.5);
+        };
+        Rgba fill{move(s.fill.r), move(s.fill.g), move(s.fill.b), 255};
+        out.push_back({fill, lineFor(fill)});
+    }
+    return out;
+}
+
+}  // namespace
+
+const std::vector<Swatch>& skinColours()
+{
+    // One row of ten per line; the comment names what the random looks use each index for.
+    static const std::vector<Swatch> list = fromFills({
+        0x4b2e1f,  //  0 dark brown eyes
+        0x38201a,  //  1 espresso skin
+        0x7a5a32,  //  2 blond trio: light brown under-layer
+        0xf3d6c8,  //  3 rosy fair skin
+        0xe7b99a,  //  4 peach skin
+        0x857a3c,  //  5 hazel eyes
+        0x5f8a52,  //  6 green eyes
+        0x6d7f45,  //  7 olive green eyes
+        0xb7d3ea,  //  8 pastel sky
+        0xa9d9c0,  //  9 mint
+        0xc9b6e4,  // 10 lilac
+        0xf2b8cf,  // 11 candy pink
+        0xf7e3a0,  // 12 butter
+        0x1d1411,  // 13 black trio: under-layer; near-black eyes
+        0x7a3b22,  // 14 red trios: dark auburn
+        0xc08552,  // 15 skin of family 4 (tan); caramel hair; amber eyes
+        0x6b4226,  // 16 brown eyes
+        0xd5a88a,  // 17 warm beige skin
+        0xa9803f,  // 18 blond trios: dark gold
+        0x8fb3d9,  // 19 periwinkle
+        0x7cc4a9,  // 20 seafoam
+        0xa87a35,  // 21 amber eyes
+        0x7b9180,  // 22 grey-green eyes
+        0x8e9ba6,  // 23 grey eyes
+        0xb59ad6,  // 24 lavender
+        0xe993b5,  // 25 rose
+        0xf0c27a,  // 26 apricot
+        0x9aa7b8,  // 27 silver
+        0xd0d4d8,  // 28 pale silver
+        0x3f302a,  // 29 black trio: streaks; very dark brown eyes
+        0xa0522d,  // 30 auburn
+        0x4a2a1b,  // 31 skin of family 7 (very deep); dark brown hair and eyes
+        0xdcae7e,  // 32 skin of family 3 (light golden); honey hair; light amber eyes
+        0x8a6236,  // 33 hazel-brown eyes
+        0xead0b8,  // 34 fair neutral skin
+        0xd4ac62,  // 35 golden blond
+        0x5d7fb0,  // 36 cornflower
+        0x4fa389,  // 37 jade
+        0x8e6cc0,  // 38 violet
+        0xd9668f,  // 39 raspberry
+        0xe59a58,  // 40 tangerine
+        0x4f8a8c,  // 41 teal eyes
+        0xb98a6a,  // 42 warm tan skin
+        0x8c5a3c,  // 43 chestnut-brown skin
+        0xf5efe8,  // 44 white
+        0xcfc4b4,  // 45 ash blond
+        0x2c2220,  // 46 black trio: soft black
+        0xc8743c,  // 47 copper
+        0x6f4229,  // 48 skin of family 6 (deep brown); brown hair and eyes
+        0xf0c8a6,  // 49 skin of family 2 (fair)
+        0x9db9d4,  // 50 pale blue-grey eyes
+        0xe3bfa3,  // 51 light beige skin
+        0xead7a4,  // 52 light blond
+        0x3d5f91,  // 53 navy
+        0x2f7d67,  // 54 emerald
+        0x6a4a9a,  // 55 purple
+        0xb2456e,  // 56 berry
+        0xc8602e,  // 57 rust
+        0x7d6e60,  // 58 ash brown
+        0xa7968a,  // 59 grey-brown
+        0x6f6f78,  // 60 charcoal
+        0xcf9f7f,  // 61 sand skin
+        0xa87454,  // 62 cinnamon skin
+        0x4f2417,  // 63 red trio: mahogany under-layer
+        0x9a6340,  // 64 skin of family 5 (brown); brown hair; light brown eyes
+        0xf8e2d4,  // 65 skin of family 1 (porcelain)
+        0x5e3a28,  // 66 deep umber skin
+        0xe4d2c0,  // 67 cool fair skin
+        0xbfe3f0,  // 68 ice blue
+        0xd6f0b0,  // 69 lime cream
+        0xf5c6a8,  // 70 coral cream
+        0xe0b0e8,  // 71 orchid
+        0x86acd6,  // 72 light blue eyes
+        0x5381b8,  // 73 blue eyes
+        0x2f5b8e,  // 74 deep blue eyes
+        0x9fc9a0,  // 75 sage
+        0x6fa8c8,  // 76 lagoon
+        0xc8a0c0,  // 77 mauve
+        0xe8d8f0,  // 78 pale lilac
+        0xb8e0d8,  // 79 pale aqua
+        0xf0e0c8,  // 80 cream
+        0x98a8d8,  // 81 wisteria
+        0x3a4a5e,  // 82 slate
+        0xe07f6a,  // 83 coral
+        0x7fc8d8,  // 84 sky
+    });
+    return list;
+}
+
+const std::vector<Swatch>& lipsColours()
+{
+    static const std::vector<Swatch> list = fromFills({
+        0x7a3a36,  // 0 deep plum-brown (families 6 and 7)
+        0x9c5250,  // 1 berry-brown (families 4 and 5)
+        0xc06e66,  // 2 warm rose (family 3)
+        0xd4857f,  // 3 rosy pink (family 2)
+        0xe3a09c,  // 4 pale pink (family 1)
+        0xb5838a, 0xd9a08c, 0xe87a70, 0xc9453f, 0x9e1f2c, 0xe0607f, 0xf0a0b8,
+        0xb04a7a, 0x7a2f52, 0x8a5ab0, 0xf0906a, 0xc88a60, 0x6a2a2a, 0x4a2a40, 0xe8c0c0,
+    });
+    return list;
+}
+
+const std::vector<Swatch>& hairColours()
+{
+    // Natural hair from black to platinum and grey, then fantasy colours.
+    static const std::vector<Swatch> list = fromFills({
+        0x1d1613, 0x2c2220, 0x3f2c22, 0x4f3424, 0x6a4330, 0x7f5238, 0x9a6340, 0xb07a4a, 0xc8743c,
+        0xa0522d, 0x7a2f1e, 0xb8452a, 0xd4ac62, 0xe0c07a, 0xead7a4, 0xf3ead0, 0xcfc4b4, 0xb0a89c,
+        0x8a8680, 0xd8d8dc, 0xf0a0c0, 0xd05a8a, 0xb090e0, 0x7a58c0, 0x6fa8e0, 0x3a6ab0, 0x60c0b0,
+        0x3a9a6a, 0xf0d060, 0xe06040,
+    });
+    return list;
+}
+
+const std::vector<Swatch>& hairColours2()
+{
+    static const std::vector<Swatch> list = shifted(hairColours(), 0.28, 0.0);
+    return list;
+}
+
+const std::vector<Swatch>& hairColours3()
+{
+    static const std::vector<Swatch> list = shifted(hairColours(), 0.0, 0.35);
+    return list;
+}
+
+}  // namespace art::palettes
