@@ -1,0 +1,161 @@
+#include "art/doll/BodyArt.h"
+
+#include "art/BodyTemplate.h"
+#include "art/doll/FaceArt.h"
+#include "art/kit/Band.h"
+#include "art/kit/DesignClip.h"
+#include "art/kit/Palette.h"
+#include "assets/DollArt.h"
+#include "stage/Container.h"
+
+namespace art {
+
+namespace {
+
+namespace d = assets::doll;
+
+// The right half of the skin, from the top of the head down and around the arm, the torso and
+// the leg to the crotch; symmetric() closes it with its mirror image.
+Path skinHalf()
+{
+    Path p;
+    p.moveTo({0, body::kHeadTop});
+    p.cubicTo({30, 25}, {50, 44}, {50, 80});                   // skull to the temple
+    p.lineTo({50, 98});
+    p.cubicTo({57, 93}, {61, 110}, {55, 119});                 // ear
+    p.cubicTo({53, 125}, {49, 127}, {47.5, 123});
+    p.cubicTo({45, 139}, {30, 149}, {15, 150.5});              // cheek and jaw
+    p.cubicTo({14, 158}, {14, 164}, {14.5, 170});              // neck
+    p.cubicTo({17, 178}, {36, 178}, {54, 181});                // the slope of the shoulder
+    p.cubicTo({63, 182}, {69, 190}, {69.5, 202});              // shoulder
+    p.smoothTo({{76, 230}, {83, 256}, {89, 285}, {95.5, 314}}); // outer arm
+    p.smoothTo({{100, 330}, {99.5, 344}, {94, 351.5}, {88, 351}, {85.5, 344}});  // hand
+    p.smoothTo({{81, 336}, {80.5, 328}, {84.5, 318}});         // thumb
+    p.smoothTo({{78, 286}, {72, 257}, {64, 231}, {53.5, 205}}); // inner arm up to the armpit
+    p.smoothTo({{48, 222}, {42, 246}, {34, 270}});             // side to the waist
+    p.smoothTo({{43, 290}, {52, 312}, {52.5, 330}});           // hip
+    p.smoothTo({{49, 365}, {40, 405}, {33, 445}});             // thigh to the knee
+    p.smoothTo({{33.5, 480}, {27, 522}, {21, 561}});           // calf to the ankle
+    p.smoothTo({{24.5, 578}, {27, 591}, {23, 597}, {12, 597.5}, {9, 590}, {10.5, 574}, {11, 560}});  // foot
+    p.smoothTo({{12.5, 530}, {13.5, 495}, {13, 445}});         // inner calf to the knee
+    p.smoothTo({{10, 400}, {5, 360}, {0, body::kCrotch}});     // inner thigh
+    return p;
+}
+
+const Path& skinPath()
+{
+    static const Path path = symmetric(skinHalf());
+    return path;
+}
+
+stage::GraphicsData skinShapes()
+{
+    stage::GraphicsData g;
+    fill(g, skinPath(), colours::kSkin);
+    return g;
+}
+
+// The outline and the fine lines of the face and body, in the skin's outline colour.
+stage::GraphicsData skinLines()
+{
+    const Rgba line = colours::kSkinLine;
+    stage::GraphicsData g;
+    stroke(g, skinPath(), kOutline, line);
+    Path chin;
+    chin.moveTo({-15, 150.5}).cubicTo({-8, 153.5}, {8, 153.5}, {15, 150.5});
+    stroke(g, chin, 1.2, withAlpha(line, 0.55));
+    Path nose;  // a soft tip and two nostril dots
+    nose.moveTo({-3.5, 118.5}).cubicTo({-2, 121.5}, {2, 121.5}, {3.5, 118.5});
+    stroke(g, nose, 1.3, withAlpha(line, 0.8));
+    fill(g, withMirror(Path::ellipse({3.2, 120.6}, 0.9, 0.7)), withAlpha(line, 0.6));
+    Path ear;  // the inner fold of both ears
+    ear.moveTo({51.5, 103}).cubicTo({56, 104}, {56, 113}, {52, 117});
+    stroke(g, withMirror(ear), 1.1, withAlpha(line, 0.6));
+    Path collarbone;
+    collarbone.moveTo({7, 188}).cubicTo({15, 186}, {25, 184.5}, {34, 185});
+    stroke(g, withMirror(collarbone), 1.1, withAlpha(line, 0.35));
+    Path navel;
+    navel.moveTo({-1.5, 284}).cubicTo({-1, 287}, {1, 287}, {1.5, 284});
+    stroke(g, navel, 1.1, withAlpha(line, 0.45));
+    Path knee;
+    knee.moveTo({18, 448}).cubicTo({22, 452}, {27, 451}, {29, 447});
+    stroke(g, withMirror(knee), 1, withAlpha(line, 0.3));
+    Path fingers;
+    fingers.moveTo({93, 338}).cubicTo({94, 343}, {93.5, 347}, {92, 350});
+    stroke(g, withMirror(fingers), 0.9, withAlpha(line, 0.45));
+    return g;
+}
+
+// Shading common to every frame of `shade`: under the chin, the sides of the torso, the
+// inside of the arms and legs.
+void bodyShade(stage::GraphicsData& g, Rgba c)
+{
+    Path neck;
+    neck.moveTo({14.5, 150.5}).cubicTo({14.5, 156}, {14.5, 160}, {14.5, 164});
+    neck.cubicTo({6, 159}, {-6, 159}, {-14.5, 164}).cubicTo({-14.5, 160}, {-14.5, 156}, {-14.5, 150.5});
+    neck.cubicTo({-8, 154}, {8, 154}, {14.5, 150.5}).close();
+    fill(g, neck, c);
+    fill(g, withMirror(band({{52, 207}, {45, 232}, {38, 256}, {34, 272}}, 5, 0.4)), c);
+    fill(g, withMirror(band({{56, 208}, {65, 236}, {72, 262}, {79, 292}}, 4, 0.4)), c);
+    fill(g, withMirror(band({{4, 345}, {9, 395}, {12, 440}, {13, 490}}, 4, 0.4)), c);
+    fill(g, withMirror(band({{30, 50}, {42, 62}, {47, 80}}, 5, 0.5)), withAlpha(c, 0.5 * c.a / 255.0));
+}
+
+// The eye sockets under each brow design: a soft crescent under the brow's line.
+struct SocketRow {
+    double innerY, midY, outerY, depth;
+};
+constexpr SocketRow kSockets[d::kBrowDesigns] = {
+    {82, 79, 81, 5}, {83, 76, 80, 6}, {82, 78, 80, 5}, {84, 74, 80, 7},
+    {81, 80, 82, 4}, {79, 79, 83, 5}, {82, 80, 81, 6}, {83, 77, 82, 5},
+};
+
+std::vector<stage::GraphicsData> shadeDesigns()
+{
+    const Rgba c = withAlpha(colours::kSkinLine, kShadeAlpha);
+    std::vector<stage::GraphicsData> designs;
+    for (const auto& s : kSockets) {
+        stage::GraphicsData g;
+        bodyShade(g, c);
+        Path socket = ribbon({{10, s.innerY + 4}, {22, s.midY + 5}, {35, s.outerY + 5}},
+                             [&](double t) { return s.depth / 2 * std::sin(t * M_PI); });
+        fill(g, withMirror(socket), withAlpha(colours::kSkinLine, 0.16));
+        designs.push_back(std::move(g));
+    }
+    return designs;
+}
+
+const DesignLayer& skinLayer(int which)
+{
+    static const DesignLayer shapes({skinShapes()});
+    static const DesignLayer lines({skinLines()});
+    static const DesignLayer shade(shadeDesigns());
+    return which == 0 ? shapes : which == 1 ? lines : shade;
+}
+
+}  // namespace
+
+const stage::GraphicsData& skinSilhouette() { return skinLayer(0).design(1); }
+
+std::unique_ptr<stage::Clip> makeShade(std::string name) { return skinLayer(2).make(std::move(name)); }
+
+std::unique_ptr<stage::Clip> makeBody()
+{
+    auto body = std::make_unique<stage::Clip>();
+    body->setName(std::string(d::kBody));
+    body->addChild(skinLayer(0).make(std::string(d::kShapes)));
+    body->addChild(makeShade(std::string(d::kShade)));
+    body->addChild(skinLayer(1).make(std::string(d::kLines)));
+    body->addChild(makeFreckles(std::string(d::kFreckles)));
+    body->addChild(makeBlush(std::string(d::kBlush)));
+    body->addChild(makeLips(std::string(d::kLips)));
+    body->addChild(makeEyes(std::string(d::kEyes)));
+    body->addChild(makeBrows(std::string(d::kBrows)));
+    auto container = std::make_unique<stage::Container>();
+    container->setName(std::string(d::kDraggieContainer));
+    body->addChild(std::move(container));
+    body->runFirstFrame();
+    return body;
+}
+
+}  // namespace art
