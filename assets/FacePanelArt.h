@@ -43,6 +43,10 @@ inline constexpr std::string_view kLips = "lips";
 inline constexpr std::string_view kLipsPic = "lipsPic";
 inline constexpr std::string_view kLipsColours = "lipsColours";
 
+// Decoration that belongs to a control (the well behind a strip, the cards behind previews,
+// the rings behind an alpha row) is named after it with this suffix and shows and hides with it.
+inline constexpr std::string_view kWellSuffix = "Well";
+
 // The random looks address skin swatches 0 to 74 and lip swatches 0 to 4.
 inline constexpr int kMinSkinSwatches = 75;
 inline constexpr int kMinLipSwatches = 5;

@@ -122,11 +122,15 @@ void panels1removeListeners(MenuPanel& menu)
         for (const Wiring& w : tab.wiring) detach(menu, w);
 }
 
+// Shows the controls of tab n and hides those of the other tabs, each with its well.
 void showControlsOf(MenuPanel& menu, int n)
 {
     for (int t = 1; t <= 3; ++t)
-        for (std::string_view name : tabRow(t).shown)
+        for (std::string_view name : tabRow(t).shown) {
             if (stage::Node* control = faceControl(menu, name)) control->setVisible(t == n);
+            if (stage::Node* well = faceControl(menu, std::string(name) + std::string(face::kWellSuffix)))
+                well->setVisible(t == n);
+        }
 }
 
 void tabClick(MenuPanel& menu, int n)
