@@ -1,0 +1,358 @@
+// The six places behind the characters, one drawing each, in backdrop units (origin at the top
+// centre, y 0 to 600, drawn from x -480 to 480 so a wide tablet shows no edge). The characters'
+// feet stand near y 596, so every place has its floor in the bottom third. Far things are paler
+// (mixed towards the air colour), near things stronger, for depth.
+#include "art/shell/Backdrops.h"
+
+#include <cmath>
+
+#include "art/shell/SceneDrawing.h"
+
+namespace art::shell {
+
+using namespace art::scene;
+
+namespace {
+
+// Daylight garden: sky, far hills, trees, hedge and picket fence, lawn and flowers.
+GraphicsData garden()
+{
+    GraphicsData g;
+    Rgba air = hex(0xe4f3f7);
+    bands(g, 0, 330, hex(0x9fd3ef), air, 14);
+    glow(g, -300, 80, 90, hex(0xfff6c8), 5, 0.18);
+    circle(g, -300, 80, 34, hex(0xfff2b0));
+    puff(g, -120, 110, 150, 60, hex(0xffffff, 235));
+    puff(g, 230, 70, 190, 70, hex(0xffffff, 220));
+    puff(g, 420, 150, 120, 45, hex(0xffffff, 210));
+    ridge(g, {{-480, 300}, {-330, 250}, {-160, 285}, {20, 240}, {200, 280}, {360, 245}, {480, 270}}, 420,
+          faded(hex(0x7fb98a), air, 0.62));
+    ridge(g, {{-480, 345}, {-280, 310}, {-60, 340}, {140, 305}, {330, 335}, {480, 318}}, 430,
+          faded(hex(0x6fae6c), air, 0.35));
+    // Round far trees on the hills.
+    for (double x : {-400.0, -210.0, 90.0, 300.0}) {
+        rect(g, x - 4, 300, 8, 40, faded(hex(0x7a5a44), air, 0.4));
+        puff(g, x, 312, 70, 80, faded(hex(0x5f9e5a), air, 0.3));
+    }
+    // The hedge and a white picket fence in front of it.
+    ridge(g, {{-480, 392}, {-400, 380}, {-300, 392}, {-200, 378}, {-100, 390}, {0, 379}, {100, 391}, {200, 380},
+              {300, 390}, {400, 379}, {480, 388}},
+          470, hex(0x5c9f57));
+    rect(g, -480, 438, 960, 8, hex(0xf7f4ee));
+    rect(g, -480, 458, 960, 8, hex(0xf7f4ee));
+    for (double x = -470; x <= 470; x += 34) polygon(g, {{x - 9, 482}, {x - 9, 424}, {x, 412}, {x + 9, 424}, {x + 9, 482}}, hex(0xfbf9f4));
+    for (double x = -470; x <= 470; x += 34) rect(g, x + 5, 424, 4, 58, hex(0xdcd6cc));
+    // The lawn with mown stripes, then flowers along the fence and in the front corners.
+    bands(g, 478, 600, hex(0x9ccf72), hex(0x84c060), 6);
+    for (int i = 0; i < 6; ++i) polygon(g, {{-480.0 + i * 180, 600}, {-400.0 + i * 170, 478}, {-350.0 + i * 170, 478}, {-390.0 + i * 180, 600}}, hex(0xb0da86, 120));
+    scatter(g, -470, 470, 940, 16, 60, 5, hex(0xf49ab5), 3);
+    scatter(g, -470, 472, 940, 14, 40, 4, hex(0xfff1a6), 5);
+    scatter(g, -470, 474, 940, 12, 30, 4, hex(0xffffff), 7);
+    for (double x : {-420.0, -350.0, 370.0, 440.0}) {
+        rect(g, x - 2, 520, 4, 60, hex(0x4f8f45));
+        for (int p = 0; p < 5; ++p) {
+            double a = p * 2 * M_PI / 5;
+            circle(g, x + 12 * std::cos(a), 516 + 12 * std::sin(a), 9, hex(0xf7a8c4));
+        }
+        circle(g, x, 516, 7, hex(0xffd66e));
+    }
+    return g;
+}
+
+// A city street at dusk: a violet-to-peach sky, a pale far skyline, lit windows, a street lamp.
+GraphicsData cityDusk()
+{
+    GraphicsData g;
+    Rgba air = hex(0xd9a2b4);
+    bands(g, 0, 200, hex(0x3f3d7a), hex(0x9a68a6), 10);
+    bands(g, 200, 420, hex(0x9a68a6), hex(0xf4b48e), 12);
+    scatter(g, -470, 10, 940, 120, 26, 1.4, hex(0xfff4d8, 200), 11);
+    // The far skyline: pale, flat blocks.
+    for (int i = 0; i < 16; ++i) {
+        double x = -480 + i * 62, h = 110 + std::fmod(i * 53.0, 130.0);
+        rect(g, x, 420 - h, 56, h, faded(hex(0x5b4a82), air, 0.55));
+    }
+    // Mid blocks with warm windows.
+    const double mid[][3] = {{-440, 150, 150}, {-280, 110, 210}, {-150, 130, 170}, {0, 120, 230}, {140, 130, 180}, {290, 150, 240}};
+    for (const auto& b : mid) {
+        double x = b[0], w = b[1], h = b[2];
+        rect(g, x, 440 - h, w, h, faded(hex(0x46386a), air, 0.22));
+        for (double wy = 440 - h + 18; wy < 420; wy += 30)
+            for (double wx = x + 14; wx + 14 < x + w; wx += 28)
+                rect(g, wx, wy, 12, 16, (int(wx + wy) % 3) ? hex(0xffd890, 220) : hex(0x6d5a8e));
+    }
+    // Near houses at the edges with a shop awning and door.
+    rect(g, -480, 190, 230, 300, hex(0x3a2d52));
+    rect(g, 260, 160, 220, 330, hex(0x34284c));
+    for (double wy = 220; wy < 400; wy += 62) {
+        rect(g, -450, wy, 46, 40, hex(0xffcf7f));
+        rect(g, -380, wy, 46, 40, hex(0xffcf7f));
+        rect(g, 300, wy, 46, 40, hex(0xffcf7f));
+        rect(g, 380, wy, 46, 40, hex(0xffcf7f));
+    }
+    for (int i = 0; i < 6; ++i) polygon(g, {{-480.0 + i * 38, 400}, {-442.0 + i * 38, 400}, {-446.0 + i * 38, 428}, {-476.0 + i * 38, 428}}, i % 2 ? hex(0xf2eee8) : hex(0xd9667f));
+    rect(g, 320, 410, 70, 80, hex(0x5e3b3f));
+    // The pavement, kerb and road.
+    bands(g, 470, 600, hex(0x8a7b98), hex(0x6f6180), 5);
+    for (double x = -480; x < 480; x += 80) rect(g, x, 470, 2, 130, hex(0x5e5170, 120));
+    rect(g, -480, 520, 960, 3, hex(0x5e5170, 120));
+    rect(g, -480, 466, 960, 8, hex(0xa597b0));
+    // A street lamp with its warm pool of light.
+    rect(g, 196, 250, 8, 222, hex(0x2b2238));
+    rect(g, 186, 466, 28, 8, hex(0x2b2238));
+    glow(g, 200, 250, 110, hex(0xffd9a0), 6, 0.1);
+    ellipse(g, 200, 560, 150, 30, hex(0xffd9a0, 40));
+    polygon(g, {{184, 240}, {216, 240}, {210, 262}, {190, 262}}, hex(0x2b2238));
+    circle(g, 200, 252, 9, hex(0xfff0c8));
+    return g;
+}
+
+// A beach at sunset: a low sun on the sea, shimmer, a far island, sand, a palm and shells.
+GraphicsData beachSunset()
+{
+    GraphicsData g;
+    Rgba air = hex(0xf9d0a4);
+    bands(g, 0, 170, hex(0x7c7fc4), hex(0xe7a1bb), 10);
+    bands(g, 170, 335, hex(0xe7a1bb), hex(0xfde0a8), 10);
+    glow(g, 110, 320, 150, hex(0xffe3a0), 6, 0.13);
+    circle(g, 110, 322, 58, hex(0xffd37c));
+    puff(g, -250, 150, 180, 40, hex(0xf6b7c4, 200));
+    puff(g, 330, 110, 150, 34, hex(0xf2a9bd, 190));
+    ridge(g, {{-380, 335}, {-330, 318}, {-270, 312}, {-210, 335}}, 335, faded(hex(0x6a5a8c), air, 0.5));
+    // The sea: deeper towards the shore, with the sun's path in warm streaks.
+    bands(g, 335, 450, hex(0x8a8fc0), hex(0x4f86b5), 8);
+    for (int i = 0; i < 9; ++i) {
+        double y = 344 + i * 11, w = 40 + i * 14;
+        rect(g, 110 - w / 2 + std::sin(i * 1.7) * 10, y, w, 3, hex(0xffd9a0, 200));
+    }
+    scatter(g, -470, 350, 940, 90, 30, 1.6, hex(0xffffff, 120), 17);
+    // Wet sand, foam, dry sand.
+    bands(g, 440, 600, hex(0xe6c08f), hex(0xf4d9ad), 6);
+    ridge(g, {{-480, 446}, {-300, 452}, {-120, 444}, {60, 454}, {240, 445}, {480, 452}}, 462, hex(0xfff7ea, 220));
+    scatter(g, -470, 480, 940, 110, 70, 1.4, hex(0xc9a473, 140), 19);
+    // A palm leaning in from the left.
+    Path trunk;
+    trunk.moveTo({-430, 600}).cubicTo({-420, 480}, {-380, 360}, {-320, 250}).lineTo({-304, 258})
+        .cubicTo({-360, 370}, {-395, 480}, {-398, 600}).close();
+    fill(g, trunk, hex(0x8a6444));
+    for (int i = 0; i < 7; ++i) rect(g, -414 + i * 12, 560 - i * 48, 22, 4, hex(0x6e4e34));
+    const double fronds[][2] = {{-470, 270}, {-420, 210}, {-330, 190}, {-230, 230}, {-200, 300}, {-300, 320}};
+    for (const auto& f : fronds) {
+        Path leaf;
+        leaf.moveTo({-312, 250}).curveTo({(f[0] - 312) / 2, f[1] - 40}, {f[0], f[1]})
+            .curveTo({(f[0] - 312) / 2 + 10, f[1] - 5}, {-312, 256}).close();
+        fill(g, leaf, hex(0x3f7f56));
+    }
+    circle(g, -312, 252, 10, hex(0x6a4a2e));
+    // Shells and a starfish in the front.
+    ellipse(g, 300, 570, 14, 9, hex(0xf6c9c0));
+    ellipse(g, 340, 585, 9, 6, hex(0xfbe6dc));
+    Path star;
+    for (int i = 0; i < 10; ++i) {
+        double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 7 : 17;
+        Point p{-250 + r * std::cos(a), 575 + r * std::sin(a)};
+        if (i == 0) star.moveTo(p); else star.lineTo(p);
+    }
+    star.close();
+    fill(g, star, hex(0xf08f6e));
+    return g;
+}
+
+// A forest by moonlight: a deep sky, the moon, layers of firs, a moonlit clearing, fireflies.
+GraphicsData forestMoonlight()
+{
+    GraphicsData g;
+    Rgba air = hex(0x7f93bb);
+    bands(g, 0, 380, hex(0x1c2a4d), hex(0x51679a), 14);
+    scatter(g, -470, 8, 940, 200, 50, 1.3, hex(0xf6f3e0, 210), 23);
+    glow(g, 220, 95, 110, hex(0xe9f0ff), 6, 0.09);
+    circle(g, 220, 95, 36, hex(0xf5f2dc));
+    circle(g, 210, 86, 7, hex(0xe4e0c6));
+    circle(g, 232, 104, 5, hex(0xe4e0c6));
+    // Three rows of firs, paler far away.
+    auto firs = [&g](double base, double h, double step, double phase, Rgba c) {
+        for (double x = -500 + phase; x < 500; x += step) {
+            double k = 0.8 + 0.4 * std::fabs(std::sin(x * 0.37));
+            polygon(g, {{x - step * 0.45, base}, {x, base - h * k}, {x + step * 0.45, base}}, c);
+        }
+    };
+    firs(360, 150, 46, 0, faded(hex(0x223858), air, 0.55));
+    firs(400, 190, 60, 20, faded(hex(0x1d3050), air, 0.3));
+    // The clearing floor, lit by the moon in the middle.
+    bands(g, 390, 600, hex(0x3b5873), hex(0x2a4058), 6);
+    ellipse(g, 40, 520, 300, 60, hex(0x6b88a6, 110));
+    ellipse(g, 40, 520, 200, 38, hex(0x86a2bd, 90));
+    // Near trunks and canopies at the edges.
+    for (double x : {-400.0, 380.0}) {
+        rect(g, x - 24, 120, 48, 480, hex(0x1f2a40));
+        polygon(g, {{x - 130, 330}, {x, 40}, {x + 130, 330}}, hex(0x1a2b45));
+        polygon(g, {{x - 110, 200}, {x, -20}, {x + 110, 200}}, hex(0x1d304b));
+    }
+    // Mushrooms and fireflies.
+    for (double x : {-300.0, -270.0, 280.0}) {
+        rect(g, x - 3, 560, 6, 16, hex(0xe8e2d2));
+        ellipse(g, x, 560, 13, 8, hex(0xd9707a));
+        circle(g, x - 4, 557, 2, hex(0xffffff));
+    }
+    const double flies[][2] = {{-200, 300}, {-120, 420}, {150, 260}, {260, 380}, {-330, 460}, {60, 330}, {330, 470}};
+    for (const auto& f : flies) {
+        glow(g, f[0], f[1], 16, hex(0xfff3a0), 3, 0.18);
+        circle(g, f[0], f[1], 2.6, hex(0xfffbd0));
+    }
+    return g;
+}
+
+// A bedroom with fairy lights: striped wall, night window with curtains, bed, shelf, rug.
+GraphicsData bedroomFairyLights()
+{
+    GraphicsData g;
+    rect(g, -480, 0, 960, 470, hex(0xf2d6df));
+    for (double x = -480; x < 480; x += 48) rect(g, x, 0, 20, 470, hex(0xf6e2e8));
+    // The window: night sky, a crescent moon, a cross bar, curtains.
+    rect(g, -300, 90, 190, 220, hex(0xfaf4f0));
+    rect(g, -290, 100, 170, 200, hex(0x3b4c82));
+    scatter(g, -285, 105, 160, 120, 14, 1.4, hex(0xfff6d8), 29);
+    circle(g, -160, 150, 22, hex(0xfff4c6));
+    circle(g, -150, 143, 20, hex(0x3b4c82));
+    rect(g, -209, 100, 8, 200, hex(0xfaf4f0));
+    rect(g, -290, 196, 170, 8, hex(0xfaf4f0));
+    Path curtainL, curtainR;
+    curtainL.moveTo({-320, 80}).lineTo({-265, 80}).cubicTo({-275, 160}, {-300, 240}, {-285, 330}).lineTo({-330, 330}).close();
+    curtainR.moveTo({-90, 80}).lineTo({-145, 80}).cubicTo({-135, 160}, {-110, 240}, {-125, 330}).lineTo({-80, 330}).close();
+    fill(g, curtainL, hex(0xe49ab3));
+    fill(g, curtainR, hex(0xe49ab3));
+    rect(g, -335, 72, 270, 10, hex(0xc9869d));
+    // A shelf with books and a plant on the right wall.
+    rect(g, 110, 200, 200, 10, hex(0xc89b78));
+    const unsigned books[] = {0x8fb3d9, 0xf2b8c6, 0xf6dc92, 0xa6d1b0, 0xc7a6e0};
+    for (int i = 0; i < 5; ++i) rect(g, 120 + i * 18, 150 + (i % 2) * 10, 15, 50 - (i % 2) * 10, hex(books[i]));
+    rect(g, 250, 170, 30, 30, hex(0xd98c6a));
+    puff(g, 265, 172, 46, 40, hex(0x79b27a));
+    // The bed on the right, with pillow and blanket.
+    rect(g, 230, 330, 250, 170, hex(0xc89b78));
+    rect(g, 240, 380, 240, 110, hex(0xfdf7f2));
+    ellipse(g, 300, 378, 50, 22, hex(0xffffff));
+    Path blanket;
+    blanket.moveTo({250, 400}).cubicTo({330, 390}, {420, 396}, {480, 392}).lineTo({480, 500}).lineTo({262, 500}).close();
+    fill(g, blanket, hex(0xb9a4dc));
+    scatter(g, 270, 410, 200, 80, 18, 3, hex(0xe9e0f6), 31);
+    // Skirting, floorboards, a round rug under the characters' feet.
+    rect(g, -480, 462, 960, 12, hex(0xfaf0ec));
+    bands(g, 474, 600, hex(0xd8b08a), hex(0xc59a74), 4);
+    for (double y = 490; y < 600; y += 22) rect(g, -480, y, 960, 2, hex(0xb58a66, 150));
+    ellipse(g, 0, 566, 230, 40, hex(0xf0c0cf));
+    ellipse(g, 0, 566, 200, 31, hex(0xf7d6e0));
+    // The fairy lights: two swags across the top, warm bulbs with halos.
+    for (int swag = 0; swag < 2; ++swag) {
+        double x0 = swag == 0 ? -480 : 0, x1 = swag == 0 ? 0 : 480;
+        std::vector<Point> wire;
+        for (int i = 0; i <= 24; ++i) {
+            double t = i / 24.0, x = x0 + (x1 - x0) * t;
+            wire.push_back({x, 28 + 54 * 4 * t * (1 - t)});
+        }
+        for (size_t i = 0; i + 1 < wire.size(); ++i)
+            polygon(g, {wire[i], wire[i + 1], {wire[i + 1].x, wire[i + 1].y + 1.6}, {wire[i].x, wire[i].y + 1.6}}, hex(0x6a5a52));
+        for (size_t i = 1; i + 1 < wire.size(); i += 2) {
+            glow(g, wire[i].x, wire[i].y + 7, 22, hex(0xffe39a), 4, 0.14);
+            circle(g, wire[i].x, wire[i].y + 7, 4.5, hex(0xfff1c2));
+        }
+    }
+    return g;
+}
+
+// A theatre stage: red curtains with folds, a gold-trimmed valance, a spotlight on the boards.
+GraphicsData stageSpotlight()
+{
+    GraphicsData g;
+    rect(g, -480, 0, 960, 480, hex(0x5a1830));
+    for (double x = -480; x < 480; x += 40) {
+        rect(g, x, 0, 20, 480, hex(0x6d2040));
+        rect(g, x + 8, 0, 6, 480, hex(0x7e2a4c));
+    }
+    // Side curtains, tied back.
+    for (int side : {-1, 1}) {
+        double edge = side * 480.0, inner = side * 250.0;
+        Path c;
+        c.moveTo({edge, 0}).lineTo({inner, 0}).cubicTo({side * 240.0, 150}, {side * 300.0, 260}, {side * 330.0, 300})
+            .cubicTo({side * 300.0, 360}, {side * 320.0, 440}, {side * 340.0, 480}).lineTo({edge, 480}).close();
+        fill(g, c, hex(0xa22a4c));
+        rect(g, side > 0 ? 318 : -342, 292, 24, 14, hex(0xe4b75c));
+    }
+    // The valance with scallops and gold trim.
+    rect(g, -480, 0, 960, 56, hex(0xb3345a));
+    for (double x = -480; x < 480; x += 60) ellipse(g, x + 30, 56, 30, 18, hex(0xb3345a));
+    rect(g, -480, 50, 960, 5, hex(0xe4b75c));
+    for (double x = -480; x < 480; x += 60) circle(g, x + 30, 74, 4, hex(0xe4b75c));
+    // The boards and the front edge.
+    bands(g, 470, 600, hex(0x9a6443), hex(0x7c4d33), 5);
+    for (double y = 488; y < 600; y += 24) rect(g, -480, y, 960, 2, hex(0x5e3824, 150));
+    rect(g, -480, 468, 960, 6, hex(0xc58a5a));
+    // The spotlight: a soft cone from above and its pool on the floor.
+    polygon(g, {{-40, 0}, {40, 0}, {190, 590}, {-190, 590}}, hex(0xfff3c8, 34));
+    polygon(g, {{-20, 0}, {20, 0}, {130, 590}, {-130, 590}}, hex(0xfff3c8, 30));
+    ellipse(g, 0, 575, 200, 32, hex(0xfff1c0, 70));
+    ellipse(g, 0, 575, 140, 22, hex(0xfff6d6, 60));
+    // Hanging stars.
+    const double stars[][2] = {{-200, 120}, {-120, 160}, {130, 140}, {210, 110}};
+    for (const auto& s : stars) {
+        rect(g, s[0] - 0.8, 56, 1.6, s[1] - 56, hex(0xe4b75c, 160));
+        Path star;
+        for (int i = 0; i < 10; ++i) {
+            double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 5 : 12;
+            Point p{s[0] + r * std::cos(a), s[1] + r * std::sin(a)};
+            if (i == 0) star.moveTo(p); else star.lineTo(p);
+        }
+        star.close();
+        fill(g, star, hex(0xf3cf6e));
+    }
+    return g;
+}
+
+}  // namespace
+
+const std::vector<BackdropRow>& backdrops()
+{
+    using stage::ColorMatrixFilter;
+    using stage::DropShadowFilter;
+    using stage::GlowFilter;
+    // A colour matrix that scales red, green and blue and adds a little of a tint.
+    auto tint = [](double r, double gg, double b, double ro, double go, double bo) {
+        ColorMatrixFilter m;
+        m.matrix = {r, 0, 0, 0, ro, 0, gg, 0, 0, go, 0, 0, b, 0, bo, 0, 0, 0, 1, 0};
+        return m;
+    };
+    auto glowOf = [](uint32_t colour, double alpha, double blur, double strength) {
+        GlowFilter f;
+        f.color = Rgba::fromHex(colour);
+        f.alpha = alpha;
+        f.blurX = f.blurY = blur;
+        f.strength = strength;
+        f.quality = 2;
+        return f;
+    };
+    auto shadowOf = [](double distance, double angle, uint32_t colour, double alpha, double blur) {
+        DropShadowFilter f;
+        f.distance = distance;
+        f.angle = angle;
+        f.color = Rgba::fromHex(colour);
+        f.alpha = alpha;
+        f.blurX = f.blurY = blur;
+        f.quality = 2;
+        return f;
+    };
+    static const std::vector<BackdropRow> rows = {
+        {"garden", "Garden", garden(), {}, {}},
+        {"cityDusk", "City at dusk", cityDusk(), {glowOf(0xffb870, 0.55, 22, 1.4)}, {tint(0.9, 0.82, 0.98, 14, 4, 18)}},
+        {"beachSunset", "Beach at sunset", beachSunset(), {glowOf(0xff9c5e, 0.6, 26, 1.5)},
+         {tint(1.04, 0.9, 0.76, 20, 6, 0)}},
+        {"forestMoonlight", "Moonlit forest", forestMoonlight(), {glowOf(0xc4dcff, 0.5, 20, 1.3)},
+         {tint(0.72, 0.8, 0.98, 0, 6, 26)}},
+        {"bedroomFairyLights", "Fairy lights", bedroomFairyLights(), {glowOf(0xffe08a, 0.7, 30, 1.8)},
+         {tint(1.02, 0.95, 0.84, 10, 6, 0)}},
+        {"stageSpotlight", "On stage", stageSpotlight(),
+         {glowOf(0xff8fc8, 0.5, 18, 1.3), shadowOf(16, 70, 0x2a0818, 0.55, 14)}, {tint(1.06, 0.94, 1.0, 18, 8, 12)}},
+    };
+    return rows;
+}
+
+}  // namespace art::shell

@@ -1,0 +1,148 @@
+// The backdrop clip, its thumbnails and the book overlay, built from the rows of backdrops().
+#include "art/shell/Backdrops.h"
+
+#include "art/kit/Palette.h"
+#include "art/shell/SceneDrawing.h"
+#include "stage/Bitmap.h"
+#include "stage/Capture.h"
+#include "stage/Container.h"
+#include "stage/Shape.h"
+#include "stage/Surface.h"
+#include "stage/Timeline.h"
+#include "assets/ShellArt.h"
+
+namespace art::shell {
+
+namespace {
+
+std::shared_ptr<const stage::GraphicsData> sharedDrawing(int index)
+{
+    static std::vector<std::shared_ptr<const stage::GraphicsData>> drawings = [] {
+        std::vector<std::shared_ptr<const stage::GraphicsData>> all;
+        for (const auto& row : backdrops()) all.push_back(std::make_shared<const stage::GraphicsData>(row.drawing));
+        return all;
+    }();
+    return drawings[size_t(index)];
+}
+
+// A hidden node that only carries a filter list for the game to copy.
+stage::Symbol filterCarrier(stage::FilterList filters)
+{
+    return stage::makeSymbol([filters] {
+        auto node = std::make_unique<stage::Container>();
+        node->setFilters(filters);
+        node->setVisible(false);
+        node->setMouseEnabled(false);
+        return node;
+    });
+}
+
+// The central 360 x 500 of a place at two pixels per thumbnail unit, rendered once.
+std::shared_ptr<stage::Surface> thumbnailPicture(int index)
+{
+    static std::vector<std::shared_ptr<stage::Surface>> pictures(backdrops().size());
+    auto& picture = pictures[size_t(index)];
+    if (!picture) {
+        stage::Shape place(sharedDrawing(index));
+        double scale = 2 * kThumbWidth / 360;
+        stage::Matrix m{scale, 0, 0, scale, kThumbWidth, -50 * scale};
+        picture = stage::capture(place, int(2 * kThumbWidth), int(2 * kThumbHeight), m);
+    }
+    return picture;
+}
+
+}  // namespace
+
+std::unique_ptr<stage::Clip> makeBackdrop()
+{
+    auto timeline = std::make_shared<stage::Timeline>();
+    for (int i = 0; i < int(backdrops().size()); ++i) {
+        const auto& row = backdrops()[size_t(i)];
+        auto& frame = timeline->addFrame();
+        auto drawing = sharedDrawing(i);
+        stage::Placement place;
+        place.name = std::string(row.name);
+        place.symbol = stage::makeSymbol([drawing] {
+            auto shape = std::make_unique<stage::Shape>(drawing);
+            shape->setCacheAsBitmap(true);  // a large, still drawing: render it once
+            return shape;
+        });
+        frame.placements.push_back(place);
+        frame.placements.push_back({std::string(assets::shell::kFilter1), filterCarrier(row.filter1)});
+        frame.placements.push_back({std::string(assets::shell::kFilter2), filterCarrier(row.filter2)});
+    }
+    auto clip = std::make_unique<stage::Clip>(timeline);
+    clip->setName(std::string(assets::shell::kBackdrop));
+    clip->runFirstFrame();
+    return clip;
+}
+
+std::unique_ptr<stage::Clip> makeThumbnail(int index)
+{
+    auto frameDrawing = std::make_shared<const stage::GraphicsData>([] {
+        stage::GraphicsData g;
+        double w = kThumbWidth, h = kThumbHeight;
+        g.lineStyle(3, hex(0xffffff)).drawRoundRect(-w / 2, -h / 2, w, h, 8);
+        g.lineStyle(1.5, hex(0xe07fa3)).drawRoundRect(-w / 2 - 2, -h / 2 - 2, w + 4, h + 4, 10);
+        g.lineStyle(0);
+        return g;
+    }());
+    auto timeline = std::make_shared<stage::Timeline>();
+    for (int i = 0; i < int(backdrops().size()); ++i) {
+        auto& frame = timeline->addFrame();
+        stage::Placement picture;
+        picture.name = "picture";
+        picture.symbol = stage::makeSymbol([i] {
+            return std::make_unique<stage::Bitmap>(thumbnailPicture(i), stage::Smoothing::On);
+        });
+        picture.x = -kThumbWidth / 2;
+        picture.y = -kThumbHeight / 2;
+        picture.scaleX = picture.scaleY = 0.5;
+        frame.placements.push_back(picture);
+        stage::Placement border;
+        border.name = "border";
+        border.symbol = stage::makeSymbol([frameDrawing] { return std::make_unique<stage::Shape>(frameDrawing); });
+        frame.placements.push_back(border);
+    }
+    auto clip = std::make_unique<stage::Clip>(timeline);
+    clip->setName("thumbnail" + std::to_string(index + 1));
+    clip->runFirstFrame();
+    if (index > 0) clip->gotoAndStop(index + 1);
+    return clip;
+}
+
+std::unique_ptr<stage::Clip> makeBook()
+{
+    using namespace art::scene;
+    stage::GraphicsData g;
+    Rgba ink = hex(0x2e1a2a);
+    // A soft vignette: layers of faint ink, more of them towards each edge.
+    for (int i = 0; i < 6; ++i) {
+        rect(g, kLeft, 0, kRight - kLeft, 4 + i * 5, withAlpha(ink, 0.035));
+        rect(g, kLeft, 600 - 6 - i * 6, kRight - kLeft, 6 + i * 6, withAlpha(ink, 0.035));
+        double inner = 150 + i * 8;
+        rect(g, kLeft, 0, kLeft * -1 - inner, 600, withAlpha(ink, 0.03));
+        rect(g, inner, 0, kRight - inner, 600, withAlpha(ink, 0.03));
+    }
+    // Gold flourishes in the top corners of a phone's view.
+    for (int side : {-1, 1}) {
+        Path curl;
+        double x = side * 176.0;
+        curl.moveTo({x, 4}).cubicTo({x - side * 40.0, 6}, {x - side * 46.0, 30}, {x - side * 26.0, 34})
+            .cubicTo({x - side * 12.0, 36}, {x - side * 12.0, 20}, {x - side * 22.0, 22});
+        stroke(g, curl, 2.2, hex(0xe2bf6a, 210));
+        Path curl2;
+        curl2.moveTo({x - side * 2.0, 4}).cubicTo({x, 44}, {x - side * 24.0, 50}, {x - side * 26.0, 36});
+        stroke(g, curl2, 2.2, hex(0xe2bf6a, 210));
+        g.beginFill(hex(0xf3d98a)).drawCircle(x - side * 22.0, 22, 3).endFill();
+    }
+    auto clip = std::make_unique<stage::Clip>();
+    clip->setName(std::string(assets::shell::kBook));
+    auto& overlay = clip->addChild(std::make_unique<stage::Shape>(std::make_shared<const stage::GraphicsData>(std::move(g))));
+    overlay.setCacheAsBitmap(true);
+    clip->setMouseEnabled(false);
+    clip->setMouseChildren(false);
+    return clip;
+}
+
+}  // namespace art::shell

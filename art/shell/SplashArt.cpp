@@ -1,0 +1,133 @@
+// The splash: 72 frames (three seconds at 24 a second). Rings burst from the middle, the name
+// pops in with a little overshoot, a heart bounces above it, sparkles twinkle round it and a
+// line of dots runs below; the last twelve frames fade it all out onto the title screen. Every
+// element keeps one instance for the whole run (one name, one symbol); only its placement moves.
+#include <cmath>
+
+#include "art/kit/Palette.h"
+#include "art/menu/Icons.h"
+#include "art/shell/SceneDrawing.h"
+#include "art/shell/TitleArt.h"
+#include "assets/ShellArt.h"
+#include "stage/Shape.h"
+#include "stage/Text.h"
+#include "stage/Timeline.h"
+
+namespace art::shell {
+
+namespace {
+
+using stage::Placement;
+
+stage::Symbol shapeSymbol(stage::GraphicsData g)
+{
+    auto shared = std::make_shared<const stage::GraphicsData>(std::move(g));
+    return stage::makeSymbol([shared] { return std::make_unique<stage::Shape>(shared); });
+}
+
+// Overshoots to about 1.1 and settles on 1 (t from 0 to 1).
+double easeOutBack(double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    double c = 1.7, u = t - 1;
+    return 1 + (c + 1) * u * u * u + c * u * u;
+}
+
+double ramp(int frame, int from, int to) { return std::clamp(double(frame - from) / (to - from), 0.0, 1.0); }
+
+Placement placed(std::string name, const stage::Symbol& symbol, double x, double y, double scale, double alpha,
+                 double rotation = 0)
+{
+    Placement p;
+    p.name = std::move(name);
+    p.symbol = symbol;
+    p.x = x;
+    p.y = y;
+    p.scaleX = p.scaleY = scale;
+    p.rotation = rotation;
+    p.color.alphaMultiplier = alpha;
+    return p;
+}
+
+}  // namespace
+
+std::unique_ptr<stage::Clip> makeSplashScreen()
+{
+    constexpr double kCentreY = 280;
+    auto background = stage::makeSymbol([] {
+        auto shape = std::make_unique<stage::Shape>(std::make_shared<const stage::GraphicsData>(openingBackground()));
+        shape->setCacheAsBitmap(true);
+        return shape;
+    });
+    stage::GraphicsData ringDrawing;
+    ringDrawing.lineStyle(10, hex(0xffffff, 200)).drawCircle(0, 0, 100);
+    ringDrawing.lineStyle(0);
+    auto ring = shapeSymbol(ringDrawing);
+    auto sparkle = shapeSymbol(icons::sparkle(0, 0, 16, hex(0xffffff)));
+    auto heart = shapeSymbol(icons::heart(34, hex(0xf07fa6)));
+    auto dot = shapeSymbol([] {
+        stage::GraphicsData g;
+        g.beginFill(hex(0xd2648e)).drawCircle(0, 0, 9).endFill();
+        return g;
+    }());
+    auto name = stage::makeSymbol([] {
+        stage::TextStyle style;
+        style.size = 96;
+        style.bold = true;
+        style.align = stage::TextAlign::Center;
+        style.color = hex(0xffffff);
+        style.outlineWidth = 9;
+        style.outlineColor = hex(0xd2648e);
+        return std::make_unique<stage::Text>("Poppet", style);
+    });
+    auto tagline = stage::makeSymbol([] {
+        stage::TextStyle style;
+        style.size = 24;
+        style.bold = true;
+        style.align = stage::TextAlign::Center;
+        style.color = hex(0xa84d72);
+        return std::make_unique<stage::Text>("dress up  \u2022  dream up", style);
+    });
+
+    auto timeline = std::make_shared<stage::Timeline>();
+    for (int f = 1; f <= assets::shell::kSplashFrames; ++f) {
+        auto& frame = timeline->addFrame();
+        double fade = 1 - ramp(f, 60, 72);
+        frame.placements.push_back(placed("background", background, 0, 0, 1, fade));
+        // Three rings, one after another, growing and fading.
+        for (int r = 0; r < 3; ++r) {
+            double t = ramp(f, 1 + r * 6, 25 + r * 6);
+            frame.placements.push_back(placed("ring" + std::to_string(r + 1), ring, 0, kCentreY, 0.2 + 1.8 * t,
+                                              (1 - t) * fade));
+        }
+        // Eight sparkles on a slowly turning circle, each twinkling in its own phase.
+        for (int s = 0; s < 8; ++s) {
+            double a = s * M_PI / 4 + f * 0.03, rad = 150 + 8 * std::sin(f * 0.2 + s);
+            double twinkle = 0.55 + 0.45 * std::sin(f * 0.35 + s * 1.3);
+            double in = ramp(f, 6 + s, 16 + s);
+            frame.placements.push_back(placed("sparkle" + std::to_string(s + 1), sparkle, rad * std::cos(a),
+                                              kCentreY + rad * 0.8 * std::sin(a), twinkle * in,
+                                              in * fade, f * 4.0));
+        }
+        double pop = easeOutBack(ramp(f, 4, 20));
+        double bob = f > 20 ? 4 * std::sin((f - 20) * 0.25) : 0;
+        frame.placements.push_back(placed("name", name, 0, kCentreY + 34 + bob, std::max(pop, 0.01), fade));
+        double heartPop = easeOutBack(ramp(f, 14, 26));
+        frame.placements.push_back(
+            placed("heart", heart, 0, kCentreY - 95 - 6 * std::fabs(std::sin(f * 0.3)), std::max(heartPop, 0.01), fade));
+        frame.placements.push_back(placed("tagline", tagline, 0, kCentreY + 90, 1, ramp(f, 24, 40) * fade));
+        // A run of three dots below: the lit one moves along.
+        for (int d = 0; d < 3; ++d) {
+            bool lit = (f / 6) % 3 == d;
+            frame.placements.push_back(placed("dot" + std::to_string(d + 1), dot, (d - 1) * 34.0, kCentreY + 190,
+                                              lit ? 1.25 : 0.85, (lit ? 1.0 : 0.45) * ramp(f, 30, 38) * fade));
+        }
+    }
+    auto clip = std::make_unique<stage::Clip>(timeline);
+    clip->setName(std::string(assets::shell::kSplash));
+    clip->runFirstFrame();
+    clip->play();
+    return clip;
+}
+
+}  // namespace art::shell
