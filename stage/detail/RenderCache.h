@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "stage/Geometry.h"
 #include "stage/Node.h"
@@ -24,6 +26,9 @@ struct Node::RenderCache {
     // Pixel (0, 0) of the surface sits at (originX, originY) of node space scaled by the
     // device scale; whole pixels, so an unscaled, unrotated node composites without resampling.
     int originX = 0, originY = 0;
+    // The bitmap surfaces drawn into the cache and their generations then: pixels written
+    // into one of them later (Surface::markChanged) make the cache stale too.
+    std::vector<std::pair<std::weak_ptr<const Surface>, uint64_t>> sources;
     // How many times the subtree has been rendered into `surface` (tests and benchmarks read it).
     uint64_t builds = 0;
 };

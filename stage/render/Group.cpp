@@ -54,7 +54,9 @@ bool place(const Node& node, double sx, double sy, Placement& p)
     return p.width > 0 && p.height > 0;
 }
 
-std::shared_ptr<Surface> renderGroup(const RenderContext& ctx, const Node& node, const Placement& p)
+using Sources = std::vector<std::pair<std::weak_ptr<const Surface>, uint64_t>>;
+
+std::shared_ptr<Surface> renderGroup(const RenderContext& ctx, const Node& node, const Placement& p, Sources* sources)
 {
     auto surface = Surface::create(p.width, p.height);
     {
@@ -64,6 +66,7 @@ std::shared_ptr<Surface> renderGroup(const RenderContext& ctx, const Node& node,
         sub.ownRoot = &node;
         sub.base = Matrix{p.sx, 0, 0, p.sy, double(-p.x), double(-p.y)};
         sub.capture = ctx.capture;
+        sub.sources = sources;
         // Identity colour at the node: the group is composited with the node's transform.
         paintNode(sub, node, sub.base, ColorTransform{});
     }
@@ -86,6 +89,21 @@ bool mayKeep(const RenderContext& ctx, const Node& node, double sx, double sy)
     return deviceScale(node.concatenatedMatrix(), dx, dy) && sameScale(dx, sx) && sameScale(dy, sy);
 }
 
+bool sourcesUnchanged(const Sources& sources)
+{
+    for (const auto& [surface, generation] : sources) {
+        auto alive = surface.lock();
+        if (!alive || alive->generation() != generation) return false;
+    }
+    return true;
+}
+
+// An outer cache being built shows this one, so it depends on the same surfaces.
+void passSourcesOn(const RenderContext& ctx, const Sources& sources)
+{
+    if (ctx.sources) ctx.sources->insert(ctx.sources->end(), sources.begin(), sources.end());
+}
+
 }  // namespace
 
 bool needsGroup(const Node& node) { return !node.filters().empty() || node.cacheAsBitmap() || usesBitmapMask(node); }
@@ -98,22 +116,28 @@ std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const 
     std::shared_ptr<Surface> image;
     if (node.cacheAsBitmap()) {
         Node::RenderCache& cache = ensureCache(node);
-        if (!cache.stale && cache.surface && sameScale(cache.scaleX, sx) && sameScale(cache.scaleY, sy)) {
+        if (!cache.stale && cache.surface && sameScale(cache.scaleX, sx) && sameScale(cache.scaleY, sy) &&
+            sourcesUnchanged(cache.sources)) {
             image = cache.surface;
+            passSourcesOn(ctx, cache.sources);
             p = Placement{cache.scaleX, cache.scaleY, cache.originX, cache.originY, image->width(), image->height()};
         } else {
             if (!place(node, sx, sy, p)) {
                 // Nothing to show: an empty but fresh cache, so an unchanged node costs nothing.
                 if (mayKeep(ctx, node, sx, sy)) {
                     cache.surface.reset();
+                    cache.sources.clear();
                     cache.stale = false;
                     cache.scaleX = sx;
                     cache.scaleY = sy;
                 }
                 return nullptr;
             }
-            image = renderGroup(ctx, node, p);
+            Sources sources;
+            image = renderGroup(ctx, node, p, &sources);
+            passSourcesOn(ctx, sources);
             if (mayKeep(ctx, node, sx, sy)) {
+                cache.sources = std::move(sources);
                 cache.surface = image;
                 cache.area = Rect{p.x / sx, p.y / sy, p.width / sx, p.height / sy};
                 cache.scaleX = sx;
@@ -126,7 +150,7 @@ std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const 
         }
     } else {
         if (!place(node, sx, sy, p)) return nullptr;
-        image = renderGroup(ctx, node, p);
+        image = renderGroup(ctx, node, p, ctx.sources);
     }
     *toTarget = m * Matrix{1 / p.sx, 0, 0, 1 / p.sy, 0, 0} * Matrix::translation(p.x, p.y);
     return image;

@@ -7,11 +7,17 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "stage/ColorTransform.h"
 #include "stage/Geometry.h"
 
 namespace stage {
 class Node;
+class Surface;
 class Shape;
 class Bitmap;
 class Text;
@@ -30,6 +36,8 @@ struct RenderContext {
     // A capture draws at its own scale; bitmap caches are then kept only when that scale is
     // the one the display uses, so a capture never throws away the display's caches.
     bool capture = false;
+    // While a bitmap cache is rendered: the bitmap surfaces it shows, with their generations.
+    std::vector<std::pair<std::weak_ptr<const Surface>, uint64_t>>* sources = nullptr;
 };
 
 // The base routine: not visible, a mask, or no alpha left -> nothing; otherwise group

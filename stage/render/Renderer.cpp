@@ -31,7 +31,12 @@ void paintNode(RenderContext& ctx, const Node& node, const Matrix& m, const Colo
 {
     switch (node.kind()) {
     case NodeKind::Shape: drawShape(ctx.cr, static_cast<const Shape&>(node), m, ct); break;
-    case NodeKind::Bitmap: drawBitmap(ctx.cr, static_cast<const Bitmap&>(node), m, ct); break;
+    case NodeKind::Bitmap: {
+        const auto& bitmap = static_cast<const Bitmap&>(node);
+        if (ctx.sources && bitmap.surface()) ctx.sources->emplace_back(bitmap.surface(), bitmap.surface()->generation());
+        drawBitmap(ctx.cr, bitmap, m, ct);
+        break;
+    }
     case NodeKind::Text: drawText(ctx.cr, static_cast<const Text&>(node), m, ct); break;
     case NodeKind::Container:
     case NodeKind::Clip: drawContainer(ctx, static_cast<const Container&>(node), m, ct); break;

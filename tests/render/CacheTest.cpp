@@ -62,6 +62,20 @@ TEST_F(CacheTest, NewDeviceScaleRendersAgain)
     EXPECT_EQ(scene.probe(15, 15), kBlack);  // the black square now reaches 24 px
 }
 
+TEST_F(CacheTest, PixelsWrittenIntoAShownBitmapRenderAgain)
+{
+    auto pixels = Surface::create(2, 2);
+    pixels->fill(kRed);
+    auto& b = group->add(std::make_unique<Bitmap>(pixels));
+    b.setPosition(20, 20);
+    scene.render();
+    uint64_t before = builds();
+    pixels->fill(Rgba{0, 255, 0, 255});  // a direct write, no call on any node
+    scene.render();
+    EXPECT_EQ(builds(), before + 1);
+    EXPECT_EQ(scene.probe(20.5, 20.5), (Rgba{0, 255, 0, 255}));
+}
+
 TEST_F(CacheTest, FadingTheCachedNodeReusesItsPixels)
 {
     group->setAlpha(0.5);

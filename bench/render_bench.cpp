@@ -1,0 +1,321 @@
+// The renderer against its baselines at 1170 x 2532, on a synthetic dressing screen: 300
+// tinted vector shapes in 30 groups (three of them cached), plus a cached colour strip.
+//   render_vs_cairo      the stage rendering the tree from scratch / raw Cairo drawing the same
+//                        paths with the same colours and matrices          (goal 1.1)
+//   unchanged_vs_copy    a tick's render call when nothing changed / one full-frame memcpy
+//                                                                            (goal 0.1)
+//   strip_tick_vs_full   moving the cached strip and rendering / a full render from scratch
+//                                                                            (goal 0.1)
+// plus the time of an 800 x 1200 capture. The reporter prints, after Google Benchmark's own
+// table, `ratio NAME VALUE goal GOAL` from the medians of the repetitions; times from another
+// machine mean nothing, the ratios are the result. peakMB is the process's peak resident size.
+#include <benchmark/benchmark.h>
+
+#include <cairo.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "stage/AssetLibrary.h"
+#include "stage/Capture.h"
+#include "stage/Container.h"
+#include "stage/Shape.h"
+#include "stage/Stage.h"
+#include "stage/Surface.h"
+#include "stage/detail/RenderCache.h"
+#include "stage/render/Renderer.h"
+
+namespace {
+
+using namespace stage;
+
+constexpr int kWidth = 1170, kHeight = 2532;
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// One garment-like drawing: a curved body with an outline, a pocket, a seam line.
+std::shared_ptr<const GraphicsData> garment(int variant)
+{
+    auto g = std::make_shared<GraphicsData>();
+    double w = 60 + 10 * (variant % 4), h = 80 + 8 * (variant % 5);
+    g->lineStyle(2, Rgba::fromHex(0x333333)).beginFill(Rgba::fromHex(0xffffff));
+    g->moveTo(0, 0).curveTo(w / 2, -12, w, 0).lineTo(w + 8, h).cubicTo(w * 0.7, h + 14, w * 0.3, h + 14, -8, h).closePath();
+    g->endFill();
+    g->lineStyle(0).beginFill(Rgba::fromHex(0xdddddd)).drawRoundRect(w * 0.3, h * 0.4, w * 0.4, h * 0.25, 6).endFill();
+    g->lineStyle(1.5, Rgba::fromHex(0x555555)).moveTo(w * 0.5, 4).lineTo(w * 0.5, h);
+    return g;
+}
+
+ColorTransform tintOf(int i)
+{
+    static const uint32_t colours[] = {0xe63946, 0xf1c453, 0x2a9d8f, 0x457b9d, 0x9b5de5, 0xf15bb5, 0x00bbf9, 0x8ac926};
+    return ColorTransform::solid(Rgba::fromHex(colours[i % 8]));
+}
+
+// The dressing screen under `root`. With `cached`, groups 0, 10 and 20 and the strip cache
+// as bitmaps. Returns the strip.
+Container& buildScreen(Container& root, bool cached)
+{
+    for (int gi = 0; gi < 30; ++gi) {
+        auto& group = root.add(std::make_unique<Container>());
+        group.setPosition(40 + (gi % 5) * 220, 40 + (gi / 5) * 380);
+        group.setScale(1.5);
+        for (int si = 0; si < 10; ++si) {
+            auto& s = group.add(std::make_unique<Shape>(garment(gi + si)));
+            s.setPosition((si % 2) * 40, (si / 2) * 40);
+            s.setRotation((si - 5) * 3);
+            s.setColorTransform(tintOf(gi * 10 + si));
+        }
+        if (cached && gi % 10 == 0) group.setCacheAsBitmap(true);
+    }
+    auto& strip = root.add(std::make_unique<Container>());
+    strip.setPosition(0, kHeight - 200);
+    for (int i = 0; i < 40; ++i) {
+        auto& sw = strip.add(std::make_unique<Shape>());
+        sw.editGraphics().lineStyle(3, Rgba::fromHex(0x222222)).beginFill(Rgba::fromHex(0xffffff)).drawCircle(0, 0, 60).endFill();
+        sw.setPosition(80 + i * 140, 100);
+        sw.setColorTransform(tintOf(i));
+    }
+    if (cached) strip.setCacheAsBitmap(true);
+    return strip;
+}
+
+void markCachesStale(Node& n)
+{
+    if (n.renderCache()) n.renderCache()->stale = true;
+    if (auto* c = dynamic_cast<Container*>(&n))
+        for (const auto& child : c->children()) markCachesStale(*child);
+}
+
+// What raw Cairo is given: every shape's concatenated matrix, its drawing, its tint.
+struct FlatShape {
+    Matrix matrix;
+    const GraphicsData* graphics;
+    ColorTransform tint;
+};
+
+void flatten(const Node& n, const Matrix& parent, const ColorTransform& parentColor, std::vector<FlatShape>& out)
+{
+    Matrix m = parent * n.matrix();
+    ColorTransform ct = parentColor * n.colorTransform();
+    if (auto* s = dynamic_cast<const Shape*>(&n)) out.push_back({m, &s->graphics(), ct});
+    if (auto* c = dynamic_cast<const Container*>(&n))
+        for (const auto& child : c->children()) flatten(*child, m, ct, out);
+}
+
+void setColour(cairo_t* cr, Rgba c, const ColorTransform& ct)
+{
+    Rgba t = ct.apply(c);
+    cairo_set_source_rgba(cr, t.r / 255.0, t.g / 255.0, t.b / 255.0, t.a / 255.0);
+}
+
+// The baseline: the same commands straight to Cairo, one fill then its stroke per run.
+void drawRaw(cairo_t* cr, const std::vector<FlatShape>& shapes)
+{
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const FlatShape& s : shapes) {
+        cairo_matrix_t cm;
+        cairo_matrix_init(&cm, s.matrix.a, s.matrix.b, s.matrix.c, s.matrix.d, s.matrix.tx, s.matrix.ty);
+        cairo_set_matrix(cr, &cm);
+        const SolidFill* fill = nullptr;
+        LineStyle line;
+        Point cur;
+        auto finish = [&] {
+            if (fill) {
+                setColour(cr, fill->color, s.tint);
+                cairo_fill_preserve(cr);
+            }
+            if (line.width > 0) {
+                setColour(cr, line.color, s.tint);
+                cairo_set_line_width(cr, line.width);
+                cairo_stroke_preserve(cr);
+            }
+            cairo_new_path(cr);
+        };
+        for (const GraphicsCommand& c : s.graphics->commands) {
+            if (auto* bf = std::get_if<BeginFill>(&c)) finish(), fill = std::get_if<SolidFill>(&bf->fill);
+            else if (std::holds_alternative<EndFill>(c)) finish(), fill = nullptr;
+            else if (auto* ls = std::get_if<LineStyle>(&c)) finish(), line = *ls;
+            else if (auto* mv = std::get_if<MoveTo>(&c)) cairo_move_to(cr, mv->p.x, mv->p.y), cur = mv->p;
+            else if (auto* ln = std::get_if<LineTo>(&c)) cairo_line_to(cr, ln->p.x, ln->p.y), cur = ln->p;
+            else if (auto* q = std::get_if<CurveTo>(&c)) {
+                cairo_curve_to(cr, cur.x + 2.0 / 3 * (q->control.x - cur.x), cur.y + 2.0 / 3 * (q->control.y - cur.y),
+                               q->p.x + 2.0 / 3 * (q->control.x - q->p.x), q->p.y + 2.0 / 3 * (q->control.y - q->p.y), q->p.x, q->p.y);
+                cur = q->p;
+            } else if (auto* cu = std::get_if<CubicTo>(&c)) {
+                cairo_curve_to(cr, cu->c1.x, cu->c1.y, cu->c2.x, cu->c2.y, cu->p.x, cu->p.y);
+                cur = cu->p;
+            } else if (std::holds_alternative<ClosePath>(c)) cairo_close_path(cr);
+        }
+        finish();
+    }
+}
+
+void BM_CairoSamePaths(benchmark::State& state)
+{
+    Container root;
+    buildScreen(root, false);
+    std::vector<FlatShape> shapes;
+    flatten(root, Matrix{}, ColorTransform{}, shapes);
+    auto frame = Surface::create(kWidth, kHeight);
+    cairo_t* cr = cairo_create(frame->cairoSurface());
+    for (auto _ : state) {
+        drawRaw(cr, shapes);
+        cairo_surface_flush(frame->cairoSurface());
+        benchmark::ClobberMemory();
+    }
+    cairo_destroy(cr);
+    state.counters["peakMB"] = peakMegabytes();
+}
+BENCHMARK(BM_CairoSamePaths)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_StageFullRender(benchmark::State& state)
+{
+    Container root;
+    buildScreen(root, false);
+    auto frame = Surface::create(kWidth, kHeight);
+    for (auto _ : state) {
+        render::renderFrame(root, *frame);
+        benchmark::ClobberMemory();
+    }
+    state.counters["peakMB"] = peakMegabytes();
+}
+BENCHMARK(BM_StageFullRender)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// A stage showing the cached screen, as the game runs it.
+struct LiveStage {
+    FixedDisplay display{kWidth, kHeight};
+    SeededRandom random{1};
+    CapturedLog log;
+    AssetLibrary library;
+    Stage stage{Platform{&display, &random, &log, nullptr}, library};
+    Container* strip = nullptr;
+    LiveStage()
+    {
+        strip = &buildScreen(stage.root(), true);
+        stage.renderIfNeeded();
+    }
+};
+
+void BM_UnchangedFrame(benchmark::State& state)
+{
+    LiveStage live;
+    for (auto _ : state) benchmark::DoNotOptimize(live.stage.renderIfNeeded());
+    state.counters["peakMB"] = peakMegabytes();
+}
+BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_FrameCopy(benchmark::State& state)
+{
+    std::vector<uint32_t> from(size_t(kWidth) * kHeight, 0xffffffff), to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_StripTick(benchmark::State& state)
+{
+    LiveStage live;
+    double dx = 3;
+    for (auto _ : state) {
+        live.strip->setX(live.strip->x() + dx);
+        if (live.strip->x() < -3000 || live.strip->x() > 0) dx = -dx;
+        benchmark::DoNotOptimize(live.stage.renderIfNeeded());
+    }
+    state.counters["stripBuilds"] = double(live.strip->renderCache() ? live.strip->renderCache()->builds : 0);
+    state.counters["peakMB"] = peakMegabytes();
+}
+BENCHMARK(BM_StripTick)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_FullRenderFromScratch(benchmark::State& state)
+{
+    LiveStage live;
+    for (auto _ : state) {
+        markCachesStale(live.stage.root());
+        live.stage.requestRender();
+        benchmark::DoNotOptimize(live.stage.renderIfNeeded());
+    }
+    state.counters["peakMB"] = peakMegabytes();
+}
+BENCHMARK(BM_FullRenderFromScratch)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_Capture800x1200(benchmark::State& state)
+{
+    LiveStage live;
+    for (auto _ : state) benchmark::DoNotOptimize(capture(live.stage.root(), 800, 1200, Matrix::scaling(0.6, 0.45)));
+    state.counters["peakMB"] = peakMegabytes();
+}
+BENCHMARK(BM_Capture800x1200)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// Google Benchmark's table, then `ratio NAME VALUE goal GOAL` per pair.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Aggregate && !median) continue;
+            std::string key = r.run_name.function_name;
+            // The median of the repetitions when there is one, else the last run.
+            if (median || !m_fromMedian[key]) m_times[key] = r.GetAdjustedRealTime() * unitSeconds(r.time_unit);
+            if (median) m_fromMedian[key] = true;
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        struct Pair { const char* name; const char* candidate; const char* baseline; double goal; };
+        const Pair pairs[] = {{"render_vs_cairo", "BM_StageFullRender", "BM_CairoSamePaths", 1.1},
+                              {"unchanged_vs_copy", "BM_UnchangedFrame", "BM_FrameCopy", 0.1},
+                              {"strip_tick_vs_full", "BM_StripTick", "BM_FullRenderFromScratch", 0.1}};
+        for (const Pair& p : pairs) {
+            auto c = m_times.find(p.candidate), b = m_times.find(p.baseline);
+            if (c != m_times.end() && b != m_times.end() && b->second > 0)
+                std::printf("ratio %s %.3f goal %g\n", p.name, c->second / b->second, p.goal);
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    static double unitSeconds(benchmark::TimeUnit u)
+    {
+        switch (u) {
+        case benchmark::kNanosecond: return 1e-9;
+        case benchmark::kMicrosecond: return 1e-6;
+        case benchmark::kMillisecond: return 1e-3;
+        default: return 1;
+        }
+    }
+    std::map<std::string, bool> m_fromMedian;
+    std::map<std::string, double> m_times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
