@@ -1,0 +1,185 @@
+// poppet-artsheet: renders every design of every layer and symbol of the art into labelled
+// contact sheets, one PNG per family (doll, shell, menu, facePanel, hairPanel), for review.
+//   poppet-artsheet OUTDIR
+// For each class key a family registers: the class as made; each further frame of a clip; each
+// design of a styled layer (a clip whose sub-layer clips share one frame count, shown together);
+// and, two levels down, the same for its named children, so the doll's face, hair and body
+// layers each get their own rows. Empty drawings are left out. Bad arguments: one line on
+// standard error, exit code 2.
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "art/Art.h"
+#include "art/Families.h"
+#include "stage/AssetLibrary.h"
+#include "stage/Capture.h"
+#include "stage/Bitmap.h"
+#include "stage/Clip.h"
+#include "stage/Shape.h"
+#include "stage/Surface.h"
+#include "stage/Text.h"
+
+namespace {
+
+constexpr int kColumns = 8;
+constexpr int kCellWidth = 180;
+constexpr int kCellHeight = 200;
+constexpr int kLabelHeight = 22;
+constexpr int kPad = 8;
+constexpr size_t kMaxCells = 1200;  // a sheet stays a size an image viewer opens
+
+struct Family {
+    const char* name;
+    void (*registerArt)(stage::AssetLibrary&);
+};
+
+constexpr Family kFamilies[] = {
+    {"doll", art::registerDollArt},
+    {"shell", art::registerShellArt},
+    {"menu", art::registerMenuArt},
+    {"facePanel", art::registerFacePanelArt},
+    {"hairPanel", art::registerHairPanelArt},
+};
+
+// A cell: the drawing and its label, placed in the grid when the sheet is painted.
+struct Cell {
+    std::string label;
+    std::shared_ptr<stage::Surface> picture;
+};
+
+class Sheet {
+public:
+    void add(const std::string& label, const stage::Node& node)
+    {
+        if (m_cells.size() >= kMaxCells) return;
+        stage::Rect b = node.localBounds();
+        if (b.isEmpty()) return;
+        const double w = kCellWidth - 2 * kPad, h = kCellHeight - kLabelHeight - 2 * kPad;
+        double s = std::min({w / b.width, h / b.height, 4.0});
+        stage::Matrix m = stage::Matrix::translation(kPad + (w - b.width * s) / 2 - b.x * s,
+                                                     kPad + (h - b.height * s) / 2 - b.y * s) *
+                          stage::Matrix::scaling(s, s);
+        m_cells.push_back({label, stage::capture(node, kCellWidth, kCellHeight - kLabelHeight, m)});
+    }
+
+    bool write(const std::string& path, std::string* error) const
+    {
+        const int rows = std::max<int>(1, int((m_cells.size() + kColumns - 1) / kColumns));
+        auto sheet = stage::Surface::create(kColumns * kCellWidth, rows * kCellHeight);
+        sheet->fill(stage::Rgba::fromHex(0xffffff));
+        for (size_t i = 0; i < m_cells.size(); ++i) {
+            const double x = double(i % kColumns) * kCellWidth, y = double(i / kColumns) * kCellHeight;
+            stage::Bitmap frame(m_cells[i].picture);
+            drawFrame(*sheet, x, y);
+            stage::drawInto(*sheet, frame, stage::Matrix::translation(x, y));
+            stage::TextStyle style;
+            style.size = 11;
+            style.color = stage::Rgba::fromHex(0x333333);
+            stage::Text label(m_cells[i].label, style);
+            stage::drawInto(*sheet, label, stage::Matrix::translation(x + 6, y + kCellHeight - 8));
+        }
+        return sheet->writePng(path, error);
+    }
+
+    size_t size() const { return m_cells.size(); }
+
+private:
+    static void drawFrame(stage::Surface& sheet, double x, double y)
+    {
+        stage::Shape box;
+        box.editGraphics().lineStyle(1, stage::Rgba::fromHex(0xdddddd)).drawRect(0.5, 0.5, kCellWidth - 1, kCellHeight - 1);
+        box.editGraphics().lineStyle(0).beginFill(stage::Rgba::fromHex(0xf6f6f6)).drawRect(1, kCellHeight - kLabelHeight, kCellWidth - 2, kLabelHeight - 1).endFill();
+        stage::drawInto(sheet, box, stage::Matrix::translation(x, y));
+    }
+    std::vector<Cell> m_cells;
+};
+
+// The frame count shared by every clip child, or 0 when they differ or there are none.
+int sharedDesignCount(const stage::Container& c)
+{
+    int count = 0;
+    for (const auto& child : c.children()) {
+        auto* clip = dynamic_cast<const stage::Clip*>(child.get());
+        if (!clip) continue;
+        if (count == 0) count = clip->totalFrames();
+        if (clip->totalFrames() != count) return 0;
+    }
+    return count > 1 ? count : 0;
+}
+
+void showAll(stage::Container& c, int frame)
+{
+    for (const auto& child : c.children())
+        if (auto* clip = dynamic_cast<stage::Clip*>(child.get())) clip->gotoAndStop(frame);
+}
+
+void addCells(stage::Node& node, const std::string& label, int depth, Sheet& sheet)
+{
+    auto* clip = dynamic_cast<stage::Clip*>(&node);
+    auto* container = dynamic_cast<stage::Container*>(&node);
+    if (clip && clip->totalFrames() > 1) {
+        for (int f = 1; f <= clip->totalFrames(); ++f) {
+            clip->gotoAndStop(f);
+            sheet.add(label + " " + std::to_string(f), node);
+        }
+        clip->gotoAndStop(1);
+        return;
+    }
+    if (container) {
+        if (int designs = sharedDesignCount(*container)) {
+            for (int f = 1; f <= designs; ++f) {
+                showAll(*container, f);
+                sheet.add(label + " " + std::to_string(f), node);
+            }
+            showAll(*container, 1);
+            return;
+        }
+    }
+    sheet.add(label, node);
+    if (!container || depth >= 2) return;
+    for (const auto& child : container->children())
+        if (!child->name().empty() && dynamic_cast<stage::Container*>(child.get()))
+            addCells(*child, label + "." + child->name(), depth + 1, sheet);
+}
+
+int usage(const std::string& message)
+{
+    std::cerr << "poppet-artsheet: " << message << " (usage: poppet-artsheet OUTDIR)\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) return usage(argc < 2 ? "no output folder given" : "too many arguments");
+    const std::string outDir = argv[1];
+    if (outDir.empty() || outDir[0] == '-') return usage("unknown option " + outDir);
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
+    if (ec || !std::filesystem::is_directory(outDir)) return usage("cannot make the folder " + outDir);
+
+    stage::AssetLibrary library;
+    art::registerArt(library);
+    for (const auto& family : kFamilies) {
+        stage::AssetLibrary probe;  // which keys this family registers
+        family.registerArt(probe);
+        Sheet sheet;
+        for (const auto& key : probe.keys()) {
+            auto node = library.make(key);
+            if (node) addCells(*node, key, 0, sheet);
+        }
+        const std::string path = (std::filesystem::path(outDir) / (std::string(family.name) + ".png")).string();
+        std::string error;
+        if (!sheet.write(path, &error)) {
+            std::cerr << "poppet-artsheet: cannot write " << path << ": " << error << '\n';
+            return 1;
+        }
+        std::cout << path << ": " << sheet.size() << " drawings\n";
+    }
+    return 0;
+}
