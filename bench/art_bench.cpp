@@ -1,0 +1,156 @@
+// The art's cost: registering and building all of it, and making one doll.
+//   cold build (printed first)  registerArt plus one instance of every class key in a fresh
+//                               process: the shared drawings are built here, once
+//   BM_RegisterArt              registering every factory in a new library
+//   BM_MakeEveryClass           one instance of every class key (drawings already built)
+//   BM_MakeDoll                 one "girl": 42 layers, the face and hair design clips
+//   BM_BareDollTree             baseline: a tree of the doll's shape (42 empty layers)
+//   BM_RenderDoll               drawing one doll into a 400 x 600 surface
+// `ratio doll_vs_bare_tree` is the doll's cost against the bare tree of the same shape. peakMB is
+// the process's peak resident size; perDollKB the resident growth per doll kept alive.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/Art.h"
+#include "assets/DollArt.h"
+#include "stage/AssetLibrary.h"
+#include "stage/Capture.h"
+#include "stage/Clip.h"
+#include "stage/Container.h"
+#include "stage/Surface.h"
+
+namespace {
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+double residentKilobytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * 4.0;
+}
+
+stage::AssetLibrary& library()
+{
+    static stage::AssetLibrary lib = [] {
+        stage::AssetLibrary l;
+        art::registerArt(l);
+        return l;
+    }();
+    return lib;
+}
+
+void BM_RegisterArt(benchmark::State& state)
+{
+    for (auto _ : state) {
+        stage::AssetLibrary lib;
+        art::registerArt(lib);
+        benchmark::DoNotOptimize(lib);
+    }
+    state.counters["peakMB"] = peakMegabytes();
+}
+BENCHMARK(BM_RegisterArt)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_MakeEveryClass(benchmark::State& state)
+{
+    auto keys = library().keys();
+    for (auto _ : state)
+        for (const auto& key : keys) benchmark::DoNotOptimize(library().make(key));
+    state.counters["classes"] = double(keys.size());
+    state.counters["peakMB"] = peakMegabytes();
+}
+BENCHMARK(BM_MakeEveryClass)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_MakeDoll(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(library().make(std::string(assets::doll::kGirl)));
+    // memory of dolls kept alive
+    std::vector<std::unique_ptr<stage::Node>> dolls;
+    const double before = residentKilobytes();
+    for (int i = 0; i < 50; ++i) dolls.push_back(library().make(std::string(assets::doll::kGirl)));
+    state.counters["perDollKB"] = (residentKilobytes() - before) / 50;
+    state.counters["peakMB"] = peakMegabytes();
+}
+BENCHMARK(BM_MakeDoll)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_BareDollTree(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto girl = std::make_unique<stage::Clip>();
+        for (auto name : assets::doll::kLayers) {
+            auto layer = std::make_unique<stage::Clip>();
+            layer->setName(std::string(name));
+            girl->addChild(std::move(layer));
+        }
+        benchmark::DoNotOptimize(girl);
+    }
+}
+BENCHMARK(BM_BareDollTree)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_RenderDoll(benchmark::State& state)
+{
+    auto doll = library().make(std::string(assets::doll::kGirl));
+    auto surface = stage::Surface::create(400, 600);
+    for (auto _ : state) {
+        surface->clear();
+        stage::drawInto(*surface, *doll, stage::Matrix::translation(200, 0));
+        benchmark::DoNotOptimize(surface);
+    }
+}
+BENCHMARK(BM_RenderDoll)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                m_times[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        auto c = m_times.find("BM_MakeDoll"), b = m_times.find("BM_BareDollTree");
+        if (c != m_times.end() && b != m_times.end() && b->second > 0)
+            std::printf("ratio doll_vs_bare_tree %.2f\n", c->second / b->second);
+        std::fflush(stdout);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The cold build: every factory registered and every class made once, drawings included.
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& key : library().keys()) benchmark::DoNotOptimize(library().make(key));
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("cold build of all art: %.1f ms, %zu classes, peak %.1f MB\n", ms, library().keys().size(),
+                peakMegabytes());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
