@@ -1,0 +1,205 @@
+// Panel 2, the hair: three preview lists (bangs, pull-back, hairstyles) that toggle their style
+// on the doll, and three colour strips that tint every hair layer of the doll and every preview
+// of the panel. Each family of controls is one routine over a table carrying the handlers'
+// names. Opening also lets the previews catch up with hair colours dealt elsewhere
+// (`hairChanged`). Peers: panels/HairTints.h, menu/ColourStrip.h, assets/HairPanelArt.h.
+#include "panels/HairPanel.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/DollArt.h"
+#include "assets/HairPanelArt.h"
+#include "menu/ColourStrip.h"
+#include "menu/MenuPanel.h"
+#include "panels/FaceTints.h"
+#include "panels/HairTints.h"
+#include "stage/Clip.h"
+#include "stage/Events.h"
+
+namespace poppet {
+
+namespace doll = assets::doll;
+namespace hair = assets::hair;
+
+namespace {
+
+// A preview list: clicking a preview shows its style on the doll's layers, or hides them when
+// they already show it. Only the first layer's `lines` frame decides; the others follow it.
+struct StyleList {
+    std::string_view list;                     // the control of panel 2
+    std::string_view key;                      // the click handler
+    std::vector<std::string_view> dollLayers;  // the layers the style goes to, deciding one first
+    std::string_view previewClip;              // the clip inside each preview whose `lines` tells the style
+    bool scrolls;                              // a preview strip: fixes the right limit, then the guard
+};
+
+const std::array<StyleList, 3>& styleLists()
+{
+    static const std::array<StyleList, 3> table = {{
+        {hair::kHair, "hairClick", {doll::kHair, doll::kHair2}, hair::kPreviewHair, true},
+        {hair::kPullBack, "pullBackClick", {doll::kPullBack}, hair::kPullBack, false},
+        {hair::kBangs, "bangsClick", {doll::kBangs}, hair::kBangs, false},
+    }};
+    return table;
+}
+
+struct ColourStrip {
+    std::string_view strip;
+    std::string_view key;
+    HairColour colour;
+};
+constexpr std::array<ColourStrip, 3> kColourStrips = {{
+    {hair::kHairColours, "hairColoursClick", HairColour::First},
+    {hair::kHairColours2, "hairColours2Click", HairColour::Second},
+    {hair::kHairColours3, "hairColours3Click", HairColour::Third},
+}};
+
+struct TabRow {
+    std::string_view tab;
+    std::string_view key;
+    std::vector<std::string_view> shown;
+};
+const std::array<TabRow, 3>& tabRows()
+{
+    static const std::array<TabRow, 3> table = {{
+        {hair::kTab1, "tab1click2", {hair::kBangs}},
+        {hair::kTab2, "tab2click2", {hair::kPullBack}},
+        {hair::kTab3, "tab3click2", {hair::kHair, hair::kArrow}},
+    }};
+    return table;
+}
+// Every control a tab shows or hides.
+constexpr std::array<std::string_view, 4> kTabControls = {hair::kBangs, hair::kPullBack, hair::kHair, hair::kArrow};
+
+stage::Node* control(MenuPanel& menu, std::string_view name) { return menu.panel(2).childByName(name); }
+stage::Container* strip(MenuPanel& menu, std::string_view name)
+{
+    return dynamic_cast<stage::Container*>(control(menu, name));
+}
+
+std::vector<stage::Node*> previewsOf(MenuPanel& menu, const StyleList& row)
+{
+    if (row.list == hair::kHair) return hairPreviews(menu);
+    if (row.list == hair::kPullBack) return pullBackPreviews(menu);
+    return bangsPreviews(menu);
+}
+
+// hairClick, pullBackClick, bangsClick.
+void styleClick(MenuPanel& menu, const StyleList& row, stage::Node& preview)
+{
+    if (row.scrolls) {
+        setRightLimit(menu, hair::kHairRightLimit);
+        if (!swipeAtRest(menu)) return;  // the click that ends a swipe picks nothing
+    }
+    auto* inner = dynamic_cast<stage::Clip*>(childNamed(&preview, row.previewClip));
+    int n = hairStyleOf(inner);
+    if (n == 0) return;
+    std::vector<stage::Clip*> layers;
+    for (std::string_view name : row.dollLayers)
+        if (stage::Clip* layer = dollHairLayer(menu, name)) layers.push_back(layer);
+    if (layers.empty()) return;
+    bool wornNow = layers.front()->visible() && hairStyleOf(layers.front()) == n;
+    for (stage::Clip* layer : layers) {
+        if (wornNow) {
+            layer->setVisible(false);
+        } else {
+            showHairStyle(layer, n);
+            layer->setVisible(true);
+        }
+    }
+}
+
+// hairColoursClick, hairColours2Click, hairColours3Click.
+void colourClick(MenuPanel& menu, const ColourStrip& row, stage::Container& list)
+{
+    setRightLimit(menu, hair::kHairColoursRightLimit);
+    if (!swipeAtRest(menu)) return;
+    stage::ColorTransform fill = getColours(menu, swatchUnderPointer(menu, list));
+    stage::ColorTransform line = *menu.newColourLines;
+    tintDollHair(menu, row.colour, fill, line);
+    tintHairLayers(hairPreviewClips(menu), row.colour, fill, line);
+    menu.draggiesNeedReRunning = true;
+}
+
+void tabClick(MenuPanel& menu, const TabRow& clicked)
+{
+    for (const TabRow& row : tabRows())
+        if (auto* tab = dynamic_cast<stage::Clip*>(childNamed(control(menu, row.tab), hair::kTab)))
+            tab->gotoAndStop(&row == &clicked ? 1 : 2);
+    for (std::string_view name : kTabControls) {
+        bool shown = false;
+        for (std::string_view s : clicked.shown) shown = shown || s == name;
+        if (stage::Node* node = control(menu, name)) node->setVisible(shown);
+    }
+}
+
+// The previews take the doll's hair tints: both clips of a hair preview from the doll's `hair`.
+void catchUpPreviews(MenuPanel& menu)
+{
+    struct CatchUp {
+        std::string_view dollLayer;
+        std::vector<stage::Node*> previews;
+        std::vector<std::string_view> clips;
+    };
+    const CatchUp rows[] = {
+        {doll::kHair, hairPreviews(menu), {hair::kPreviewHair, hair::kPreviewHair2}},
+        {doll::kPullBack, pullBackPreviews(menu), {hair::kPullBack}},
+        {doll::kBangs, bangsPreviews(menu), {hair::kBangs}},
+    };
+    for (const CatchUp& row : rows) {
+        stage::Clip* source = dollHairLayer(menu, row.dollLayer);
+        if (!source) continue;
+        for (stage::Node* preview : row.previews)
+            for (std::string_view clip : row.clips)
+                for (std::string_view part : doll::kHairParts) {
+                    stage::Node* from = source->childByName(part);
+                    stage::Node* to = childNamed(childNamed(preview, clip), part);
+                    if (from && to) to->setColorTransform(from->colorTransform());
+                }
+    }
+}
+
+}  // namespace
+
+void hairPanelOpen(MenuPanel& menu)
+{
+    MenuPanel* m = &menu;
+    for (const StyleList& row : styleLists())
+        for (stage::Node* preview : previewsOf(menu, row))
+            preview->addListener(stage::EventType::Click, std::string(row.key), [m, &row, preview](stage::Event&) {
+                styleClick(*m, row, *preview);
+            });
+    if (menu.hairChanged) catchUpPreviews(menu);
+    for (const ColourStrip& row : kColourStrips)
+        if (stage::Container* list = strip(menu, row.strip))
+            list->addListener(stage::EventType::Click, std::string(row.key),
+                              [m, &row, list](stage::Event&) { colourClick(*m, row, *list); });
+    menu.hairChanged = false;
+    if (stage::Container* list = strip(menu, hair::kHair)) wireSwipe(menu, *list);
+    for (const ColourStrip& row : kColourStrips)
+        if (stage::Container* list = strip(menu, row.strip)) wireSwipe(menu, *list);
+    for (const TabRow& row : tabRows())
+        if (stage::Node* tab = control(menu, row.tab))
+            tab->addListener(stage::EventType::Click, std::string(row.key),
+                             [m, &row](stage::Event&) { tabClick(*m, row); });
+}
+
+void hairPanelClose(MenuPanel& menu)
+{
+    for (const StyleList& row : styleLists())
+        for (stage::Node* preview : previewsOf(menu, row))
+            preview->removeListener(stage::EventType::Click, std::string(row.key));
+    for (const ColourStrip& row : kColourStrips)
+        if (stage::Container* list = strip(menu, row.strip)) {
+            list->removeListener(stage::EventType::Click, std::string(row.key));
+            unwireSwipe(*list);
+        }
+    if (stage::Container* list = strip(menu, hair::kHair)) unwireSwipe(*list);
+    for (const TabRow& row : tabRows())
+        if (stage::Node* tab = control(menu, row.tab)) tab->removeListener(stage::EventType::Click, std::string(row.key));
+}
+
+}  // namespace poppet
