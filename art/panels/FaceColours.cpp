@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "art/panels/Palettes.h"
+
 namespace art::face {
 
 namespace {
@@ -16,20 +18,18 @@ std::vector<SwatchColours> fromFills(std::initializer_list<uint32_t> fills)
 
 }  // namespace
 
-std::vector<SwatchColours> skinColours()
+namespace {
+
+std::vector<SwatchColours> fromPalette(const std::vector<palettes::Swatch>& swatches)
 {
-    // Placeholder until the shared master palette lands: skin tones, then hair and eye hues.
-    std::vector<SwatchColours> out = fromFills({
-        0xfbe3d3, 0xf6d5c0, 0xf1c7ad, 0xe9b995, 0xdca67f, 0xc98e66, 0xb27650, 0x9a613f, 0x7f4c31, 0x653a25,
-        0x4e2c1d, 0x3b2117, 0xf4d9b8, 0xe8c39a, 0xd4a878, 0xbf8f5f, 0xa67a4e, 0x8c6540, 0xfff2d6, 0xf6e0a8,
-        0xe8c77a, 0xd8aa55, 0xc08a3c, 0xa06a2c, 0x7d4e22, 0x5c3719, 0x3f2613, 0x2a1a10, 0x1c130d, 0xc2612f,
-        0xa84a24, 0x8a3a1e, 0xe1e1e1, 0xbdbdbd, 0x9a9a9a, 0x6f6f6f, 0x4a4a4a, 0x2b2b2b, 0x6a8fb3, 0x4d7496,
-        0x375a78, 0x8fb3c9, 0x7a9a6a, 0x5f7f52, 0x44623d, 0xa9b98a, 0x8a6a3a, 0x6d5230, 0xb38a4a, 0xd7b57a,
-        0xf2a0a8, 0xe07fa3, 0xb34d7a, 0x8a3a6a, 0x9a7fd0, 0x6a4fb0, 0x4f7fd0, 0x2f5fb0, 0x4fb0c0, 0x2f909f,
-        0x5fc07f, 0x3fa05f, 0xe0d050, 0xf0a040, 0xe06040, 0xc03040, 0xfff0f0, 0xf0f0ff, 0xf0fff0, 0xfffff0,
-        0xffd0e0, 0xd0e0ff, 0xd0ffe0, 0xffe0c0, 0x202040});
+    std::vector<SwatchColours> out;
+    for (const auto& s : swatches) out.push_back({s.fill, s.line});
     return out;
 }
+
+}  // namespace
+
+std::vector<SwatchColours> skinColours() { return fromPalette(palettes::skinColours()); }
 
 std::vector<SwatchColours> eyesColours()
 {
@@ -52,11 +52,6 @@ std::vector<SwatchColours> shadowColours()
                       0xf0b070, 0xd9b45a, 0x8a8a9a, 0x4a4a5a});
 }
 
-std::vector<SwatchColours> lipsColours()
-{
-    // Placeholder until the shared lip palette lands: nude, rose, berry, coral, red and more.
-    return fromFills({0xb06a5a, 0xc87a78, 0xd88a8c, 0xe89a90, 0xc05a6a, 0xd04a4a, 0x9a2f3f, 0xe0707a,
-                      0x7a3a4a, 0xf0a0a8});
-}
+std::vector<SwatchColours> lipsColours() { return fromPalette(palettes::lipsColours()); }
 
 }  // namespace art::face

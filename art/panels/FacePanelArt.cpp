@@ -66,7 +66,8 @@ constexpr double kAlphaLeft = -300, kAlphaPitch = 92;
 constexpr double kChooserX = 262, kChooserSize = 104;
 // Tab 3: the lip previews with their picture, then the lip palette.
 constexpr double kLipsY = 905, kLipsLeft = -250, kLipTile = 72, kLipPitch = 78, kLipTileHeight = 100;
-constexpr double kLipsColoursY = 1050, kLipsPitch = 68;
+constexpr double kLipsColoursY = 992, kLipsPitch = 68, kLipsRowPitch = 90;
+constexpr int kLipsColumns = 10;
 
 constexpr double kIconRadius = 24;
 
@@ -137,7 +138,7 @@ std::unique_ptr<stage::Node> makeLipPalette(stage::AssetLibrary&)
 {
     auto palette = std::make_unique<stage::Clip>();
     palette->setName(std::string(names::kLipsColours));
-    face::addSwatches(*palette, face::lipsColours(), 0, kLipsPitch);
+    face::addSwatches(*palette, face::lipsColours(), 0, kLipsPitch, kLipsColumns, kLipsRowPitch);
     return palette;
 }
 

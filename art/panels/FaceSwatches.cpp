@@ -75,13 +75,16 @@ std::unique_ptr<stage::Clip> makeSwatch(const std::string& name, SwatchColours c
     return swatch;
 }
 
-void addSwatches(stage::Container& into, const std::vector<SwatchColours>& colours, double left, double pitch)
+void addSwatches(stage::Container& into, const std::vector<SwatchColours>& colours, double left, double pitch,
+                 int columns, double rowPitch)
 {
     // Child i is swatch i: the random looks address swatches by child index.
     const double gap = std::max(pitch - kSwatchWidth, 0.0);
     for (size_t i = 0; i < colours.size(); ++i) {
         auto& swatch = into.addChild(makeSwatch(into.name() + std::to_string(i), colours[i]));
-        swatch.setX(left + gap / 2 + kSwatchLeft + double(i) * pitch);
+        size_t column = columns > 0 ? i % size_t(columns) : i;
+        size_t row = columns > 0 ? i / size_t(columns) : 0;
+        swatch.setPosition(left + gap / 2 + kSwatchLeft + double(column) * pitch, double(row) * rowPitch);
     }
 }
 

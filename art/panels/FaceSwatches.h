@@ -44,7 +44,9 @@ std::unique_ptr<stage::Clip> makeSwatch(const std::string& name, SwatchColours c
 // bound), top at y 0.
 std::unique_ptr<stage::Container> makeColourStrip(const std::string& name, const std::vector<SwatchColours>& colours,
                                                   double left, double pitch = kStripPitch);
-// The same swatches added to another container (a fixed palette).
-void addSwatches(stage::Container& into, const std::vector<SwatchColours>& colours, double left, double pitch);
+// The same swatches added to another container; with `columns` > 0 they wrap into rows
+// `rowPitch` apart (a fixed palette).
+void addSwatches(stage::Container& into, const std::vector<SwatchColours>& colours, double left, double pitch,
+                 int columns = 0, double rowPitch = 0);
 
 }  // namespace art::face
