@@ -4,6 +4,7 @@
 // sweep of a side fringe), the back mass from its length, width and hem, and the extras (buns,
 // pigtails, braids). Styles 1, 2, 4 and 14 to 17 bring their own fringe or parting; the others
 // leave the forehead to the bangs.
+#include <algorithm>
 #include <cmath>
 
 #include "art/doll/HairDrawing.h"
@@ -151,21 +152,22 @@ Mass bun(Point c, double rx, double ry)
     return m;
 }
 
+// A braid: overlapping lobes that lean left and right in turn, and a tuft below the tie.
 std::vector<Mass> braid(const std::vector<Point>& spine, int lobes, double width)
 {
     auto pts = sampleSmooth(spine, 20);
+    auto at = [&](double f) { return pts[size_t(std::clamp(f, 0.0, 1.0) * double(pts.size() - 1))]; };
     std::vector<Mass> out;
     for (int i = 0; i < lobes; ++i) {
-        double f0 = double(i) / lobes, f1 = double(i + 1.25) / lobes;
-        Point p0 = pts[size_t(f0 * (pts.size() - 1))];
-        Point p1 = pts[size_t(std::min(1.0, f1) * (pts.size() - 1))];
-        double side = (i % 2 ? 1 : -1) * width * 0.22;
-        double w = width * (1 - 0.25 * f0);
-        out.push_back(tail({{p0.x - side, p0.y}, {(p0.x + p1.x) / 2 + side, (p0.y + p1.y) / 2}, {p1.x + side * 0.3, p1.y}},
-                           w * 0.55, w, w * 0.5));
+        double f0 = double(i) / lobes, f1 = double(i + 1.4) / lobes;
+        Point p0 = at(f0), p1 = at(f1);
+        double lean = (i % 2 ? 1 : -1) * width * 0.28;
+        double w = width * (1 - 0.3 * f0);
+        out.push_back(tail({{p0.x + lean, p0.y}, {(p0.x + p1.x) / 2, (p0.y + p1.y) / 2}, {p1.x - lean, p1.y}},
+                           w * 0.5, w, w * 0.45));
     }
     Point end = pts.back();
-    out.push_back(tail({end, {end.x + 2, end.y + 12}, {end.x + 1, end.y + 24}}, width * 0.35, width * 0.7, 2));
+    out.push_back(tail({{end.x, end.y - 4}, {end.x + 1, end.y + 10}, {end.x + 2, end.y + 24}}, width * 0.3, width * 0.75, 3));
     return out;
 }
 
@@ -179,7 +181,7 @@ Design hairstyle(int frame, bool front)
         std::vector<Mass> masses{frontHalf(row, row.right, row.part), mirrored(frontHalf(row, row.left, -row.part))};
         if (row.extra == Extra::Braids)
             for (double s : {1.0, -1.0})
-                for (auto& m : braid({{52 * s, 112}, {56 * s, 180}, {58 * s, 260}, {57 * s, 320}}, 8, 16))
+                for (auto& m : braid({{52 * s, 112}, {56 * s, 180}, {58 * s, 260}, {57 * s, 318}}, 9, 20))
                     masses.push_back(m);
         draw(d, masses);
     } else {
