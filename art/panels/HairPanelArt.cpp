@@ -1,9 +1,301 @@
+// Panel 2, the hair ("panels2"): three tabs (bangs, pull-back, hairstyles), each showing one
+// list of previews made from the doll's own hair designs (art/doll/HairArt.h) on a small head,
+// and the three hair colour strips below them on every tab.
+//
+// The panel is drawn at twice the menu's scale: its handlers fix the swipe's right limits at
+// -300 for the hairstyle strip and -1450 for the colour strips, and with a 300-unit window that
+// makes those strips 600 and 1750 units long. Seventeen hairstyles in 600 units are only
+// touchable when a unit of the panel is two of the menu, so the panel works in half-units (the
+// menu kit's card and tabs are scaled back by one half) and its windows are 600 menu units wide.
+// Tab 1 is the current tab when the menu starts, so the bangs show first.
+// Peers: assets/HairPanelArt.h (names and counts), art/panels/Palettes.h (the colours).
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "art/Families.h"
+#include "art/doll/HairArt.h"
+#include "art/kit/Palette.h"
+#include "art/menu/Icons.h"
+#include "art/menu/MenuKit.h"
+#include "art/panels/Palettes.h"
+#include "assets/DollArt.h"
+#include "assets/HairPanelArt.h"
+#include "stage/AssetLibrary.h"
+#include "stage/Clip.h"
+#include "stage/Shape.h"
 
 namespace art {
 
-void registerHairPanelArt(stage::AssetLibrary&)
+namespace {
+
+namespace names = assets::hair;
+using namespace art::menu;
+using stage::GraphicsData;
+using stage::Rect;
+
+// ---- Layout, in panel units (half a menu unit) ---------------------------------------------
+constexpr double kPanelScale = 2;
+constexpr double kWindowLeft = -names::kStripWindow / 2;  // windows centred on the panel
+constexpr Rect kListArea{-172, 412, 344, 66};              // the previews of the open tab
+constexpr double kStripTop = 483, kStripPitch = 37;        // the three colour strips
+constexpr double kSwatch = 30, kSwatchPitch = 32, kSwatchHeight = 31;
+constexpr double kHairStripLength = names::kStripWindow - names::kHairRightLimit;          // 600
+constexpr double kColourStripLength = names::kStripWindow - names::kHairColoursRightLimit;  // 1750
+constexpr double kHairTile = 33, kHairPitch = kHairStripLength / (names::kHairPreviews + 0.15);
+constexpr double kBangsTile = 46, kBangsTileHeight = 31, kBangsPitch = 49;
+constexpr double kPullBackTile = 48, kPullBackPitch = 53;
+
+// The head the previews sit on, in doll units: the face and a little neck.
+constexpr Rgba kPreviewSkin = hex(0xf6d9c4);
+constexpr Rgba kPreviewSkinLine = hex(0xc08a70);
+constexpr double kPi = 3.14159265358979;
+
+std::shared_ptr<const GraphicsData> shared(GraphicsData g) { return std::make_shared<const GraphicsData>(std::move(g)); }
+
+std::unique_ptr<stage::Shape> shapeNamed(std::string name, GraphicsData g, double alpha = 1)
 {
+    auto shape = std::make_unique<stage::Shape>(shared(std::move(g)));
+    shape->setName(std::move(name));
+    shape->setAlpha(alpha);
+    return shape;
+}
+
+// The face down to `cut` (the bangs previews show only the forehead), outlined like the doll.
+GraphicsData head(double cut)
+{
+    GraphicsData g;
+    g.lineStyle(3, kPreviewSkinLine).beginFill(kPreviewSkin);
+    if (cut >= 178) {
+        g.drawRect(-15, 140, 30, 40);
+        g.drawEllipse(0, 92, 52, 64);
+    } else {
+        // The ellipse above the cut, closed along it.
+        const int steps = 40;
+        g.moveTo(-52, cut);
+        for (int i = 0; i <= steps; ++i) {
+            double t = kPi * double(i) / steps;
+            g.lineTo(-52 * std::cos(t), std::min(cut, 92 - 64 * std::sin(t)));
+        }
+        g.lineTo(52, cut).closePath();
+    }
+    g.endFill();
+    return g;
+}
+
+// The card behind a preview's drawing: a white tile the size of the tap target, so a tap
+// anywhere on the tile lands on the preview.
+void addCard(stage::Clip& preview, Rect box)
+{
+    preview.addChildAt(shapeNamed("card", roundRectOutlined(box, 6, ui::kButton, 1, ui::kPanelEdge)), 0);
+}
+
+// A hair clip at design `frame`, placed so the doll-unit box `design` fits `tile` (panel units).
+void addHairClip(stage::Clip& preview, HairPart part, int frame, Rect design, Rect tile)
+{
+    auto clip = makeHair(part);
+    for (std::string_view sub : assets::doll::kHairParts)
+        if (auto* layer = clip->child<stage::Clip>(sub)) layer->gotoAndStop(frame);
+    double scale = std::min(tile.width / design.width, tile.height / design.height);
+    clip->setScale(scale);
+    clip->setPosition(tile.x + tile.width / 2 - scale * (design.x + design.width / 2), tile.y - scale * design.y);
+    preview.addChild(std::move(clip));
+}
+
+void addHead(stage::Clip& preview, double cut, Rect design, Rect tile)
+{
+    double scale = std::min(tile.width / design.width, tile.height / design.height);
+    auto face = shapeNamed("head", head(cut));
+    face->setScale(scale);
+    face->setPosition(tile.x + tile.width / 2 - scale * (design.x + design.width / 2), tile.y - scale * design.y);
+    preview.addChild(std::move(face));
+}
+
+enum class PreviewKind { Hair, PullBack, Bangs };
+
+std::unique_ptr<stage::Clip> makePreview(PreviewKind kind, int frame, Rect tile)
+{
+    auto preview = std::make_unique<stage::Clip>();
+    const Rect inner{tile.x + 1.5, tile.y + 1.5, tile.width - 3, tile.height - 3};
+    switch (kind) {
+        case PreviewKind::Hair:
+            addHairClip(*preview, HairPart::Hair2, frame, kHairBox, inner);
+            addHead(*preview, 200, kHairBox, inner);
+            addHairClip(*preview, HairPart::Hair, frame, kHairBox, inner);
+            break;
+        case PreviewKind::PullBack: {
+            const Rect box{-110, 0, 220, 300};
+            addHairClip(*preview, HairPart::PullBack, frame, box, inner);
+            addHead(*preview, 200, box, inner);
+            break;
+        }
+        case PreviewKind::Bangs: {
+            const Rect box{-64, 18, 128, 92};
+            addHead(*preview, 110, box, inner);
+            addHairClip(*preview, HairPart::Bangs, frame, box, inner);
+            break;
+        }
+    }
+    addCard(*preview, tile);
+    return preview;
+}
+
+// A fixed list of previews, child i showing design i + 1.
+struct ListRow {
+    std::string_view name;
+    PreviewKind kind;
+    std::vector<Rect> tiles;
+};
+
+void addList(stage::Clip& panel, const ListRow& row, bool shown)
+{
+    auto list = std::make_unique<stage::Container>();
+    list->setName(std::string(row.name));
+    for (size_t i = 0; i < row.tiles.size(); ++i) {
+        auto preview = makePreview(row.kind, int(i) + 1, row.tiles[i]);
+        preview->setName(std::string(row.name) + std::to_string(i));
+        list->addChild(std::move(preview));
+    }
+    list->setVisible(shown);
+    panel.addChild(std::move(list));
+}
+
+std::vector<Rect> rowOfTiles(int count, double width, double height, double pitch, double top)
+{
+    std::vector<Rect> tiles;
+    double left = -(pitch * (count - 1) + width) / 2;
+    for (int i = 0; i < count; ++i) tiles.push_back({left + i * pitch, top, width, height});
+    return tiles;
+}
+
+// The hairstyle strip: the previews, then its end, a last child that is no preview and makes the
+// strip exactly as long as its fixed right limit allows.
+void addHairStrip(stage::Clip& panel, bool shown)
+{
+    auto strip = std::make_unique<stage::Container>();
+    strip->setName(std::string(names::kHair));
+    const double height = kListArea.height - 4;
+    for (int i = 0; i < names::kHairPreviews; ++i) {
+        Rect tile{kWindowLeft + 1 + i * kHairPitch, kListArea.y + 2, kHairTile, height};
+        auto preview = makePreview(PreviewKind::Hair, i + 1, tile);
+        preview->setName(std::string(names::kHair) + std::to_string(i));
+        strip->addChild(std::move(preview));
+    }
+    auto end = std::make_unique<stage::Clip>();
+    end->setName("hairEnd");
+    GraphicsData endPad;
+    endPad.beginFill(ui::kWell).drawRect(kWindowLeft + kHairStripLength - 2, kListArea.y + 2, 2, height).endFill();
+    end->addChild(shapeNamed("pad", std::move(endPad), 0));
+    strip->addChild(std::move(end));
+    strip->setVisible(shown);
+    auto& node = panel.addChild(std::move(strip));
+    addStripWindow(panel, node, {kWindowLeft, kListArea.y, names::kStripWindow, kListArea.height});
+}
+
+// A hair swatch: a chip in the fill colour with its top-right corner in the line colour, drawn
+// from its own (0, 0) so the sampled pixels (0, 0) and (18, 0) fall in the fill and the corner.
+std::unique_ptr<stage::Clip> makeSwatch(const std::string& name, const palettes::Swatch& colours)
+{
+    auto swatch = std::make_unique<stage::Clip>();
+    swatch->setName(name);
+    GraphicsData pad;
+    pad.beginFill(ui::kButton).drawRect(-1, -1, kSwatchPitch, kSwatchHeight + 2).endFill();
+    swatch->addChild(shapeNamed("pad", std::move(pad), 0));
+    GraphicsData chip;
+    chip.beginFill(colours.fill)
+        .moveTo(0, 0)
+        .lineTo(kSwatch, 0)
+        .lineTo(kSwatch, kSwatchHeight - 5)
+        .curveTo(kSwatch, kSwatchHeight, kSwatch - 5, kSwatchHeight)
+        .lineTo(5, kSwatchHeight)
+        .curveTo(0, kSwatchHeight, 0, kSwatchHeight - 5)
+        .closePath()
+        .endFill();
+    chip.beginFill(colours.line).moveTo(14, 0).lineTo(kSwatch, 0).lineTo(kSwatch, 16).closePath().endFill();
+    chip.lineStyle(1.5, colours.line)
+        .moveTo(0, 1)
+        .lineTo(0, kSwatchHeight - 5)
+        .curveTo(0, kSwatchHeight, 5, kSwatchHeight)
+        .lineTo(kSwatch - 5, kSwatchHeight)
+        .curveTo(kSwatch, kSwatchHeight, kSwatch, kSwatchHeight - 5)
+        .lineTo(kSwatch, 16)
+        .lineStyle(0);
+    swatch->addChild(shapeNamed("chip", std::move(chip)));
+    return swatch;
+}
+
+void addColourStrip(stage::Clip& panel, std::string_view name, const std::vector<palettes::Swatch>& colours,
+                    double top)
+{
+    auto strip = std::make_unique<stage::Container>();
+    strip->setName(std::string(name));
+    // The tray: takes presses between the chips and gives the strip its full length.
+    GraphicsData tray;
+    tray.beginFill(ui::kWell).drawRect(kWindowLeft, 0, kColourStripLength, kSwatchHeight).endFill();
+    strip->addChild(shapeNamed("tray", std::move(tray), 0));
+    for (size_t i = 0; i < colours.size(); ++i) {
+        auto swatch = makeSwatch(std::string(name) + std::to_string(i), colours[i]);
+        swatch->setX(kWindowLeft + 1 + double(i) * kSwatchPitch);
+        strip->addChild(std::move(swatch));
+    }
+    strip->setY(top);
+    auto& node = panel.addChild(std::move(strip));
+    addStripWindow(panel, node, {kWindowLeft, top, names::kStripWindow, kSwatchHeight});
+}
+
+// The kit's card and tabs, drawn in menu units, brought to the panel's half-units.
+void addFrame(stage::Clip& panel)
+{
+    auto background = panelBackground();
+    background->setScale(1 / kPanelScale);
+    panel.addChild(std::move(background));
+    addTabs(panel, {"Bangs", "Tied", "Style"});
+    for (std::string_view name : names::kTabs)
+        if (stage::Node* tab = panel.childByName(name)) {
+            tab->setPosition(tab->x() / kPanelScale, tab->y() / kPanelScale);
+            tab->setScale(1 / kPanelScale);
+        }
+}
+
+std::unique_ptr<stage::Node> makeHairPanel(stage::AssetLibrary&)
+{
+    auto panel = std::make_unique<stage::Clip>();
+    panel->setName(std::string(names::kPanel));
+    panel->setScale(kPanelScale);
+    addFrame(*panel);
+    addList(*panel,
+            {names::kBangs, PreviewKind::Bangs,
+             [] {
+                 auto top = rowOfTiles(6, kBangsTile, kBangsTileHeight, kBangsPitch, kListArea.y);
+                 auto bottom = rowOfTiles(6, kBangsTile, kBangsTileHeight, kBangsPitch, kListArea.y + 34);
+                 top.insert(top.end(), bottom.begin(), bottom.end());
+                 return top;
+             }()},
+            true);
+    addList(*panel,
+            {names::kPullBack, PreviewKind::PullBack,
+             rowOfTiles(names::kPullBackPreviews, kPullBackTile, kListArea.height - 2, kPullBackPitch, kListArea.y + 1)},
+            false);
+    addHairStrip(*panel, false);
+    auto arrow = std::make_unique<stage::Container>();
+    arrow->setName(std::string(names::kArrow));
+    arrow->addChild(shapeNamed("chevron", icons::chevron(9, ui::kAccentDark, true)));
+    arrow->setPosition(kWindowLeft + names::kStripWindow + 12, kListArea.y + kListArea.height / 2);
+    arrow->setVisible(false);
+    panel->addChild(std::move(arrow));
+    addColourStrip(*panel, names::kHairColours, palettes::hairColours(), kStripTop);
+    addColourStrip(*panel, names::kHairColours2, palettes::hairColours2(), kStripTop + kStripPitch);
+    addColourStrip(*panel, names::kHairColours3, palettes::hairColours3(), kStripTop + 2 * kStripPitch);
+    return panel;
+}
+
+}  // namespace
+
+void registerHairPanelArt(stage::AssetLibrary& library)
+{
+    library.registerArt(std::string(names::kPanel), makeHairPanel);
 }
 
 }  // namespace art

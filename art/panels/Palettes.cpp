@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 namespace art::palettes {
 
@@ -155,13 +156,31 @@ const std::vector<Swatch>& lipsColours()
 
 const std::vector<Swatch>& hairColours()
 {
-    // Natural hair from black to platinum and grey, then fantasy colours.
-    static const std::vector<Swatch> list = fromFills({
-        0x1d1613, 0x2c2220, 0x3f2c22, 0x4f3424, 0x6a4330, 0x7f5238, 0x9a6340, 0xb07a4a, 0xc8743c,
-        0xa0522d, 0x7a2f1e, 0xb8452a, 0xd4ac62, 0xe0c07a, 0xead7a4, 0xf3ead0, 0xcfc4b4, 0xb0a89c,
-        0x8a8680, 0xd8d8dc, 0xf0a0c0, 0xd05a8a, 0xb090e0, 0x7a58c0, 0x6fa8e0, 0x3a6ab0, 0x60c0b0,
-        0x3a9a6a, 0xf0d060, 0xe06040,
-    });
+    // Natural hair from black through browns, reds and blonds to grey and white, then fantasy
+    // colours; each pair of neighbours gets the colour half-way between them, so the strip reads
+    // as two smooth ramps. 54 swatches at the strip's pitch fill the 1750 units its handlers'
+    // right limit allows.
+    static const std::vector<Swatch> list = [] {
+        const uint32_t natural[] = {0x1a1412, 0x2c2220, 0x3f2c22, 0x5a3a28, 0x7a5034, 0x9a6a44, 0xb98a5e,
+                                    0x7a2f1e, 0xa0522d, 0xc8743c, 0xd9a05a, 0xe6c27e, 0xf0dcaa, 0xd8cfc0,
+                                    0x9a948c, 0xf6f2ec};
+        const uint32_t fantasy[] = {0xf4a6c6, 0xd9508a, 0x9a3aa0, 0xb48ae6, 0x5a5ad0, 0x6fb0f0,
+                                    0x40c0c8, 0x3aa06a, 0xa8d860, 0xf0d850, 0xf09040, 0xd84040};
+        std::vector<Swatch> out;
+        auto ramp = [&out](const uint32_t* anchors, size_t count) {
+            for (size_t i = 0; i < count; ++i) {
+                Rgba a = Rgba::fromHex(anchors[i]);
+                out.push_back({a, lineFor(a)});
+                if (i + 1 == count) break;
+                Rgba b = Rgba::fromHex(anchors[i + 1]);
+                Rgba m{uint8_t((a.r + b.r) / 2), uint8_t((a.g + b.g) / 2), uint8_t((a.b + b.b) / 2), 255};
+                out.push_back({m, lineFor(m)});
+            }
+        };
+        ramp(natural, std::size(natural));
+        ramp(fantasy, std::size(fantasy));
+        return out;
+    }();
     return list;
 }
 
