@@ -1,5 +1,6 @@
 // The six places behind the characters, one drawing each, in backdrop units (origin at the top
-// centre, y 0 to 600, drawn from x -480 to 480 so a wide tablet shows no edge). The characters'
+// centre, y 0 to 600, drawn from x -480 to 480 so a wide tablet shows no edge, with the sky and
+// the floor running on past the top and bottom). The characters'
 // feet stand near y 596, so every place has its floor in the bottom third. Far things are paler
 // (mixed towards the air colour), near things stronger, for depth.
 #include "art/shell/Backdrops.h"
@@ -308,6 +309,17 @@ GraphicsData stageSpotlight()
     return g;
 }
 
+// The sky continues above the frame and the floor below it: a tall phone shows the backdrop a
+// little below its top edge and has room under it, and those bands should show the same place.
+GraphicsData withMargins(const GraphicsData& place, Rgba sky, Rgba floor)
+{
+    GraphicsData g;
+    rect(g, kLeft, -120, kRight - kLeft, 121, sky);
+    g.append(place);
+    rect(g, kLeft, 599, kRight - kLeft, 241, floor);
+    return g;
+}
+
 }  // namespace
 
 const std::vector<BackdropRow>& backdrops()
@@ -341,15 +353,15 @@ const std::vector<BackdropRow>& backdrops()
         return f;
     };
     static const std::vector<BackdropRow> rows = {
-        {"garden", "Garden", garden(), {}, {}},
-        {"cityDusk", "City at dusk", cityDusk(), {glowOf(0xffb870, 0.55, 22, 1.4)}, {tint(0.9, 0.82, 0.98, 14, 4, 18)}},
-        {"beachSunset", "Beach at sunset", beachSunset(), {glowOf(0xff9c5e, 0.6, 26, 1.5)},
+        {"garden", "Garden", withMargins(garden(), hex(0x9fd3ef), hex(0x84c060)), {}, {}},
+        {"cityDusk", "City at dusk", withMargins(cityDusk(), hex(0x3f3d7a), hex(0x6f6180)), {glowOf(0xffb870, 0.55, 22, 1.4)}, {tint(0.9, 0.82, 0.98, 14, 4, 18)}},
+        {"beachSunset", "Beach at sunset", withMargins(beachSunset(), hex(0x7c7fc4), hex(0xf4d9ad)), {glowOf(0xff9c5e, 0.6, 26, 1.5)},
          {tint(1.04, 0.9, 0.76, 20, 6, 0)}},
-        {"forestMoonlight", "Moonlit forest", forestMoonlight(), {glowOf(0xc4dcff, 0.5, 20, 1.3)},
+        {"forestMoonlight", "Moonlit forest", withMargins(forestMoonlight(), hex(0x1c2a4d), hex(0x2a4058)), {glowOf(0xc4dcff, 0.5, 20, 1.3)},
          {tint(0.72, 0.8, 0.98, 0, 6, 26)}},
-        {"bedroomFairyLights", "Fairy lights", bedroomFairyLights(), {glowOf(0xffe08a, 0.7, 30, 1.8)},
+        {"bedroomFairyLights", "Fairy lights", withMargins(bedroomFairyLights(), hex(0xf2d6df), hex(0xc59a74)), {glowOf(0xffe08a, 0.7, 30, 1.8)},
          {tint(1.02, 0.95, 0.84, 10, 6, 0)}},
-        {"stageSpotlight", "On stage", stageSpotlight(),
+        {"stageSpotlight", "On stage", withMargins(stageSpotlight(), hex(0xb3345a), hex(0x7c4d33)),
          {glowOf(0xff8fc8, 0.5, 18, 1.3), shadowOf(16, 70, 0x2a0818, 0.55, 14)}, {tint(1.06, 0.94, 1.0, 18, 8, 12)}},
     };
     return rows;

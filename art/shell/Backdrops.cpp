@@ -116,13 +116,12 @@ std::unique_ptr<stage::Clip> makeBook()
     using namespace art::scene;
     stage::GraphicsData g;
     Rgba ink = hex(0x2e1a2a);
-    // A soft vignette: layers of faint ink, more of them towards each edge.
+    // A soft vignette at the sides: layers of faint ink, more of them towards each edge. (Not at
+    // the top and bottom: on a tall phone the backdrop's place runs on past both.)
     for (int i = 0; i < 6; ++i) {
-        rect(g, kLeft, 0, kRight - kLeft, 4 + i * 5, withAlpha(ink, 0.035));
-        rect(g, kLeft, 600 - 6 - i * 6, kRight - kLeft, 6 + i * 6, withAlpha(ink, 0.035));
         double inner = 150 + i * 8;
-        rect(g, kLeft, 0, kLeft * -1 - inner, 600, withAlpha(ink, 0.03));
-        rect(g, inner, 0, kRight - inner, 600, withAlpha(ink, 0.03));
+        rect(g, kLeft, -120, -kLeft - inner, 960, withAlpha(ink, 0.03));
+        rect(g, inner, -120, kRight - inner, 960, withAlpha(ink, 0.03));
     }
     // Gold flourishes in the top corners of a phone's view.
     for (int side : {-1, 1}) {

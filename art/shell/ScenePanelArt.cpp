@@ -112,12 +112,20 @@ std::unique_ptr<stage::Clip> makeSaveImageBtn()
 std::unique_ptr<stage::Clip> makeCharacterButton(std::string_view name)
 {
     constexpr double kSize = 46, kIcon = 12.5;
+    struct ButtonIcon {
+        std::string_view name;
+        stage::GraphicsData (*draw)();
+    };
+    static const ButtonIcon kIcons[] = {
+        {assets::shell::kEnlargeCharacter, [] { return icons::plus(kIcon, kInk); }},
+        {assets::shell::kShrinkCharacter, [] { return icons::minus(kIcon, kInk); }},
+        {assets::shell::kFlipCharacter, [] { return icons::flip(kIcon, kInk); }},
+        {assets::shell::kEditCharacter, [] { return icons::pencil(kIcon, kInk); }},
+        {assets::shell::kRemoveCharacter, [] { return icons::cross(kIcon * 0.9, hex(0xc0435f)); }},
+    };
     stage::GraphicsData icon;
-    if (name == assets::shell::kEnlargeCharacter) icon = icons::plus(kIcon, kInk);
-    else if (name == assets::shell::kShrinkCharacter) icon = icons::minus(kIcon, kInk);
-    else if (name == assets::shell::kFlipCharacter) icon = icons::flip(kIcon, kInk);
-    else if (name == assets::shell::kEditCharacter) icon = icons::pencil(kIcon, kInk);
-    else icon = icons::cross(kIcon * 0.9, hex(0xc0435f));
+    for (const auto& row : kIcons)
+        if (row.name == name) icon = row.draw();
     return art::menu::makeRoundButton(std::string(name), icon, kSize);
 }
 
