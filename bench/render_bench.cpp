@@ -1,11 +1,11 @@
 // The renderer against its baselines at 1170 x 2532, on a synthetic dressing screen: 300
 // tinted vector shapes in 30 groups (three of them cached), plus a cached colour strip.
-//   render_vs_cairo      the stage rendering the tree from scratch / raw Cairo drawing the same
-//                        paths with the same colours and matrices          (goal 1.1)
+//   render_vs_cairo      the stage drawing the whole tree (no cache, no partial frame) / raw
+//                        Cairo drawing the same paths, colours and matrices (goal 1.1)
 //   unchanged_vs_copy    a tick's render call when nothing changed / one full-frame memcpy
-//                                                                            (goal 0.1)
-//   strip_tick_vs_full   moving the cached strip and rendering / a full render from scratch
-//                                                                            (goal 0.1)
+//                                                                           (goal 0.1)
+//   strip_tick_vs_full   moving the cached strip and rendering (only the strip's old and new
+//                        places are redrawn) / a full render from scratch   (goal 0.1)
 // plus the time of an 800 x 1200 capture. The reporter prints, after Google Benchmark's own
 // table, `ratio NAME VALUE goal GOAL` from the medians of the repetitions; times from another
 // machine mean nothing, the ratios are the result. peakMB is the process's peak resident size.
@@ -91,6 +91,7 @@ Container& buildScreen(Container& root, bool cached)
     return strip;
 }
 
+// Every node reports a change: the next frame is drawn whole and every cache rebuilt.
 void markCachesStale(Node& n)
 {
     if (n.renderCache()) n.renderCache()->stale = true;
@@ -188,7 +189,10 @@ void BM_StageFullRender(benchmark::State& state)
     Container root;
     buildScreen(root, false);
     auto frame = Surface::create(kWidth, kHeight);
+    render::renderFrame(root, *frame);
     for (auto _ : state) {
+        // Forget the last frame, so this one is drawn whole rather than only what changed.
+        root.renderCache()->frame.reset();
         render::renderFrame(root, *frame);
         benchmark::ClobberMemory();
     }

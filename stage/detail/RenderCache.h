@@ -15,6 +15,9 @@
 namespace stage {
 
 class Surface;
+namespace render {
+struct FrameMemory;
+}
 
 struct Node::RenderCache {
     bool stale = true;
@@ -31,6 +34,8 @@ struct Node::RenderCache {
     std::vector<std::pair<std::weak_ptr<const Surface>, uint64_t>> sources;
     // How many times the subtree has been rendered into `surface` (tests and benchmarks read it).
     uint64_t builds = 0;
+    // On the root of a rendered tree: what the last frame drew, for redrawing only what changed.
+    std::shared_ptr<render::FrameMemory> frame;
 };
 
 }  // namespace stage

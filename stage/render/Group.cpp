@@ -106,6 +106,13 @@ void passSourcesOn(const RenderContext& ctx, const Sources& sources)
 
 }  // namespace
 
+Rect groupArea(const Node& node, double sx, double sy)
+{
+    Placement p;
+    if (!place(node, sx, sy, p)) return {};
+    return Rect{p.x / sx, p.y / sy, p.width / sx, p.height / sy};
+}
+
 bool needsGroup(const Node& node) { return !node.filters().empty() || node.cacheAsBitmap() || usesBitmapMask(node); }
 
 std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const Matrix& m, Matrix* toTarget)

@@ -16,6 +16,9 @@ class Surface;
 namespace stage::render {
 
 bool needsGroup(const Node& node);
+// The node-space rectangle a group image of the node covers at device scale (sx, sy): its
+// bounds grown by what its filters spread, in whole device pixels. Empty when nothing shows.
+Rect groupArea(const Node& node, double sx, double sy);
 // The node's group image (identity colour at the node, filters applied) for the matrix `m`
 // (node space -> target), from its cache when fresh; `toTarget` receives the matrix from
 // image pixels to the target. Null when the node has nothing to show at that scale.

@@ -26,6 +26,8 @@ class Container;
 
 namespace stage::render {
 
+struct DamageClip;
+
 struct RenderContext {
     cairo_t* cr = nullptr;
     // A capture or a group draws a subtree in its own coordinates: `ownRoot` is that node and
@@ -38,6 +40,8 @@ struct RenderContext {
     bool capture = false;
     // While a bitmap cache is rendered: the bitmap surfaces it shows, with their generations.
     std::vector<std::pair<std::weak_ptr<const Surface>, uint64_t>>* sources = nullptr;
+    // A partial frame: items outside every damaged rectangle are skipped.
+    const DamageClip* cull = nullptr;
 };
 
 // The base routine: not visible, a mask, or no alpha left -> nothing; otherwise group

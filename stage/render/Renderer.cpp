@@ -7,13 +7,19 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "stage/Assert.h"
 #include "stage/Bitmap.h"
 #include "stage/Container.h"
 #include "stage/Shape.h"
+#include "stage/detail/RenderCache.h"
 #include "stage/Surface.h"
 #include "stage/Text.h"
 #include "stage/render/CairoGuards.h"
+#include "stage/render/Damage.h"
 #include "stage/render/Group.h"
 #include "stage/render/Masks.h"
 #include "stage/render/RenderContext.h"
@@ -50,6 +56,7 @@ void drawNode(RenderContext& ctx, const Node& node, const Matrix& parent, const 
     const ColorTransform ct = parentColor * node.colorTransform();
     if (alphaGone(ct)) return;
     const Matrix m = parent * node.matrix();
+    if (ctx.cull && !ctx.cull->intersects(node)) return;  // a partial frame: untouched here
 
     MaskScope mask(ctx, node);
     if (mask.empty()) return;
@@ -90,20 +97,64 @@ void checkStatus(cairo_t* cr)
 
 void renderFrame(const Container& root, Surface& target)
 {
-    CairoContextPtr cr(cairo_create(target.cairoSurface()));
-    // The display's background is opaque white.
-    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr.get(), 1, 1, 1);
-    cairo_paint(cr.get());
-    cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
+    // What changed since the last frame on this target; a frame that changed nothing draws
+    // nothing, and a small change redraws only around itself (see Damage.h).
+    if (!root.renderCache()) const_cast<Container&>(root).setRenderCache(std::make_unique<Node::RenderCache>());
+    auto& memory = root.renderCache()->frame;
+    if (!memory) memory = std::make_shared<FrameMemory>();
+    std::vector<const Node*> walked;
+    std::vector<DamageRecord> records = recordFrame(root, target.width(), target.height(), walked);
+    std::optional<std::vector<Rect>> damage;
+    const bool sameTarget = memory->target == &target && memory->targetGeneration == target.generation() &&
+                            memory->width == target.width() && memory->height == target.height();
+    if (sameTarget) damage = damageBetween(memory->records, records);
 
-    RenderContext ctx;
-    ctx.cr = cr.get();
-    // The root is drawn like any node; its parent's transforms are the identity.
-    drawNode(ctx, root, Matrix{}, ColorTransform{});
-    checkStatus(cr.get());
-    cr.reset();
-    target.markChanged();
+    DamageClip clip;
+    double area = 0;
+    if (damage) {
+        const Rect frame{0, 0, double(target.width()), double(target.height())};
+        for (const Rect& r : *damage) {
+            double l = std::max(r.x, frame.x), t = std::max(r.y, frame.y);
+            double w = std::min(r.right(), frame.right()) - l, h = std::min(r.bottom(), frame.bottom()) - t;
+            if (w > 0 && h > 0) {
+                clip.rects.push_back(Rect{l, t, w, h});
+                area += w * h;
+            }
+        }
+        // Past half the frame, clipping costs more than it saves.
+        if (area > 0.5 * frame.width * frame.height) damage.reset();
+    }
+    memory->lastDamagedArea = damage ? area : -1;
+
+    if (!damage || !clip.rects.empty()) {
+        CairoContextPtr cr(cairo_create(target.cairoSurface()));
+        RenderContext ctx;
+        ctx.cr = cr.get();
+        if (damage) {
+            for (const Rect& r : clip.rects) cairo_rectangle(cr.get(), r.x, r.y, r.width, r.height);
+            cairo_clip(cr.get());
+            for (const DamageRecord& r : records)
+                if (!(r.key & 1)) clip.bounds.emplace(reinterpret_cast<const Node*>(r.key), r.bounds);
+            ctx.cull = &clip;
+        }
+        // The display's background is opaque white.
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(cr.get(), 1, 1, 1);
+        cairo_paint(cr.get());
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
+        // The root is drawn like any node; its parent's transforms are the identity.
+        drawNode(ctx, root, Matrix{}, ColorTransform{});
+        checkStatus(cr.get());
+        cr.reset();
+        target.markChanged();
+    }
+    noteBuilds(records);
+    acknowledgeChanges(walked);
+    memory->records = std::move(records);
+    memory->target = &target;
+    memory->targetGeneration = target.generation();
+    memory->width = target.width();
+    memory->height = target.height();
 }
 
 void drawSubtree(const Node& node, Surface& target, const Matrix& matrix)

@@ -1,0 +1,255 @@
+// Damage (see Damage.h). The walk mirrors drawNode()'s guards exactly, so an item is recorded
+// if and only if it is drawn. Items inside a group that is not cached (a filtered node) take
+// the group's bounds: a filter spreads any change over the whole group.
+#include "stage/render/Damage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "stage/Bitmap.h"
+#include "stage/Container.h"
+#include "stage/Shape.h"
+#include "stage/Surface.h"
+#include "stage/Text.h"
+#include "stage/detail/RenderCache.h"
+#include "stage/render/Group.h"
+
+namespace stage::render {
+
+namespace {
+
+uint64_t mix(uint64_t h, uint64_t v)
+{
+    // splitmix64 step over the running value: order-sensitive and well spread.
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    h ^= h >> 31;
+    h *= 0xbf58476d1ce4e5b9ull;
+    return h ^ (h >> 29);
+}
+
+uint64_t bitsOf(double d)
+{
+    uint64_t u;
+    std::memcpy(&u, &d, sizeof u);
+    return u;
+}
+
+uint64_t mixMatrix(uint64_t h, const Matrix& m)
+{
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = mix(h, bitsOf(v));
+    return h;
+}
+
+uint64_t leafSignature(const Node& n)
+{
+    uint64_t h = mix(0, uint64_t(n.kind()));
+    switch (n.kind()) {
+    case NodeKind::Shape: h = mix(h, uintptr_t(static_cast<const Shape&>(n).sharedGraphics().get())); break;
+    case NodeKind::Bitmap: {
+        const auto& b = static_cast<const Bitmap&>(n);
+        h = mix(h, uintptr_t(b.surface().get()));
+        h = mix(h, b.surface() ? b.surface()->generation() : 0);
+        h = mix(h, uint64_t(b.smoothing()));
+        break;
+    }
+    case NodeKind::Text: {
+        const auto& t = static_cast<const Text&>(n);
+        h = mix(h, std::hash<std::string>{}(t.text()));
+        h = mix(h, bitsOf(t.style().size));
+        break;
+    }
+    case NodeKind::Container:
+    case NodeKind::Clip: break;
+    }
+    return h;
+}
+
+Node::RenderCache& slotOf(const Node& n)
+{
+    if (!n.renderCache()) const_cast<Node&>(n).setRenderCache(std::make_unique<Node::RenderCache>());
+    return *n.renderCache();
+}
+
+uint64_t sourcesSignature(const Node::RenderCache& slot)
+{
+    uint64_t h = 0;
+    for (const auto& [surface, generation] : slot.sources) {
+        auto alive = surface.lock();
+        h = mix(h, alive ? alive->generation() : ~0ull);
+    }
+    return h;
+}
+
+// Whole pixels around the drawing, with room for anti-aliasing and smoothing.
+Rect padded(const Rect& r)
+{
+    if (r.isEmpty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.right()) || !std::isfinite(r.bottom()))
+        return {};
+    double x = std::floor(r.x) - 2, y = std::floor(r.y) - 2;
+    return {x, y, std::ceil(r.right()) + 2 - x, std::ceil(r.bottom()) + 2 - y};
+}
+
+Rect groupBounds(const Node& n, const Matrix& m)
+{
+    // A fresh cache knows its area; otherwise it is worked out the same way the group will be.
+    const Node::RenderCache* slot = n.renderCache();
+    if (n.cacheAsBitmap() && slot && !slot->stale && slot->surface) return padded(m.map(slot->area));
+    double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    if (!(sx > 1e-9) || !(sy > 1e-9)) return {};
+    return padded(m.map(groupArea(n, sx, sy)));
+}
+
+struct Walk {
+    std::vector<DamageRecord>& records;
+    std::vector<const Node*>& walked;
+};
+
+// Everything a mask's coverage depends on, as one number; `changed` gathers the stale flags.
+uint64_t maskSignature(const Node& mask, Walk& w, uint64_t h, bool top, bool& changed)
+{
+    w.walked.push_back(&mask);
+    const Node::RenderCache& slot = slotOf(mask);
+    changed = changed || slot.stale;
+    h = mix(h, uintptr_t(&mask));
+    h = mix(h, (top || mask.visible()) ? 1 : 0);
+    h = mixMatrix(h, top ? mask.concatenatedMatrix() : mask.matrix());
+    h = mix(h, bitsOf(mask.alpha()));
+    h = mix(h, leafSignature(mask));
+    if (mask.cacheAsBitmap()) h = mix(h, sourcesSignature(slot));
+    if (auto* c = dynamic_cast<const Container*>(&mask))
+        for (const auto& child : c->children()) h = maskSignature(*child, w, h, false, changed);
+    return h;
+}
+
+void walk(Walk& w, const Node& n, const Matrix& parent, const ColorTransform& parentColor, const Rect* group)
+{
+    // The guards of drawNode(), in its order.
+    if (!n.visible() || n.isMask()) return;
+    const ColorTransform ct = parentColor * n.colorTransform();
+    if (alphaGone(ct)) return;
+    const Matrix m = parent * n.matrix();
+    w.walked.push_back(&n);
+    Node::RenderCache& slot = slotOf(n);
+    const bool changed = slot.stale;
+
+    if (const Node* mask = n.mask()) {
+        Rect b = group ? *group : (needsGroup(n) ? groupBounds(n, m) : padded(m.map(n.localBounds())));
+        bool maskChanged = changed;
+        uint64_t sig = maskSignature(*mask, w, 0, true, maskChanged);
+        w.records.push_back({uintptr_t(&n) | 1, m, ct, sig, maskChanged, b, mask->renderCache()->builds});
+    }
+    if (needsGroup(n)) {
+        Rect b = group ? *group : groupBounds(n, m);
+        uint64_t sig = mix(leafSignature(n), n.cacheAsBitmap() ? sourcesSignature(slot) : 0);
+        w.records.push_back({uintptr_t(&n), m, ct, sig, changed, b, slot.builds});
+        // A cached group is one picture whose staleness covers its inside; a filtered group's
+        // inside is walked for changes, each taking the group's bounds.
+        if (!n.cacheAsBitmap())
+            if (auto* c = dynamic_cast<const Container*>(&n))
+                for (const auto& child : c->children()) walk(w, *child, m, ct, &b);
+        return;
+    }
+    if (auto* c = dynamic_cast<const Container*>(&n)) {
+        // A container draws nothing itself: its changes show in its children's records.
+        for (const auto& child : c->children()) walk(w, *child, m, ct, group);
+        return;
+    }
+    w.records.push_back({uintptr_t(&n), m, ct, leafSignature(n), changed, group ? *group : padded(m.map(n.localBounds()))});
+}
+
+void addRect(std::vector<Rect>& rects, Rect r)
+{
+    if (r.isEmpty()) return;
+    // Merge with anything it touches, until nothing overlaps.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const Rect& o = rects[i];
+            if (r.x <= o.right() && o.x <= r.right() && r.y <= o.bottom() && o.y <= r.bottom()) {
+                r = r.united(o);
+                rects.erase(rects.begin() + long(i));
+                merged = true;
+                break;
+            }
+        }
+    }
+    rects.push_back(r);
+}
+
+}  // namespace
+
+bool DamageClip::intersects(const Node& node) const
+{
+    auto it = bounds.find(&node);
+    if (it == bounds.end()) return true;
+    const Rect& b = it->second;
+    for (const Rect& r : rects)
+        if (b.x < r.right() && r.x < b.right() && b.y < r.bottom() && r.y < b.bottom()) return true;
+    return false;
+}
+
+std::vector<DamageRecord> recordFrame(const Container& root, int, int, std::vector<const Node*>& walked)
+{
+    std::vector<DamageRecord> records;
+    Walk w{records, walked};
+    walk(w, root, Matrix{}, ColorTransform{}, nullptr);
+    return records;
+}
+
+std::optional<std::vector<Rect>> damageBetween(const std::vector<DamageRecord>& before, const std::vector<DamageRecord>& now)
+{
+    std::unordered_map<uintptr_t, size_t> index;
+    index.reserve(before.size());
+    for (size_t i = 0; i < before.size(); ++i) index.emplace(before[i].key, i);
+    std::vector<bool> seen(before.size(), false);
+    std::vector<Rect> rects;
+    size_t lastOld = 0;
+    bool any = false;
+    for (const DamageRecord& r : now) {
+        auto it = index.find(r.key);
+        if (it == index.end()) {
+            addRect(rects, r.bounds);  // appeared
+            continue;
+        }
+        const size_t i = it->second;
+        // Items kept from the last frame must keep their order, or overlaps would be wrong.
+        if (any && i < lastOld) return std::nullopt;
+        any = true;
+        lastOld = i;
+        seen[i] = true;
+        const DamageRecord& o = before[i];
+        if (r.changed || !(o.matrix == r.matrix) || !(o.color == r.color) || o.signature != r.signature ||
+            !(o.bounds == r.bounds) || o.builds != r.builds) {
+            addRect(rects, o.bounds);
+            addRect(rects, r.bounds);
+        }
+    }
+    for (size_t i = 0; i < before.size(); ++i)
+        if (!seen[i]) addRect(rects, before[i].bounds);  // went away
+    if (rects.size() > 16) {
+        Rect all;
+        for (const Rect& r : rects) all = all.united(r);
+        rects = {all};
+    }
+    return rects;
+}
+
+void noteBuilds(std::vector<DamageRecord>& records)
+{
+    for (DamageRecord& r : records) {
+        const Node* n = reinterpret_cast<const Node*>(r.key & ~uintptr_t(1));
+        if (r.key & 1) n = n->mask();  // a mask record follows the mask's cache
+        if (n && n->renderCache()) r.builds = n->renderCache()->builds;
+    }
+}
+
+void acknowledgeChanges(const std::vector<const Node*>& walked)
+{
+    for (const Node* n : walked)
+        if (n->renderCache() && !n->cacheAsBitmap()) n->renderCache()->stale = false;
+}
+
+}  // namespace stage::render
