@@ -6,16 +6,20 @@
 // menu/MenuStartup.cpp (the second-frame start-up), menu/ColourStrip.cpp (swipe, sampling).
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "stage/Assert.h"
 #include "stage/Clip.h"
 #include "stage/ColorTransform.h"
 #include "stage/Node.h"
+#include "stage/Stage.h"
 
-namespace stage { class Stage; class Surface; }
+namespace stage { class Surface; }
 
 namespace poppet {
 
@@ -81,7 +85,14 @@ MenuPanel* menuOf(stage::Node& node);
 // Shared services of the menu.
 // If no child of the choice layer is visible, shows child 0.
 void checkVisibility(stage::Container& layer);
-// The element at floor(r x size) for r from the stage's random source.
-template <class T> const T& getRandomElementOf(stage::Stage& stage, const std::vector<T>& list);
+// The element at floor(r x size) for r from the stage's random source: each element equally
+// likely. The list must not be empty. The index is kept below the size, since r x size can round
+// up to the size for r just below 1.
+template <class T> const T& getRandomElementOf(stage::Stage& stage, const std::vector<T>& list)
+{
+    POPPET_ASSERT(!list.empty(), "getRandomElementOf needs a list with elements");
+    const auto index = std::size_t(std::floor(stage.random() * double(list.size())));
+    return list[index < list.size() ? index : list.size() - 1];
+}
 
 }  // namespace poppet

@@ -1,0 +1,152 @@
+// Start-up and character creation of mainScene. The clip plays its three frames once, one per
+// tick: the first makes the display unscaled and anchored top-left, the second reads the display
+// size and sizes the splash, the third lays everything out for the device class, wires the
+// title screen, stops, creates the first character and wires the five character buttons.
+// Peers: shell/Layout.cpp (the layout tables), shell/SceneComposer.cpp (the scene routines).
+#include "shell/MainScene.h"
+
+#include <charconv>
+#include <string>
+
+#include "assets/MenuArt.h"
+#include "assets/ShellArt.h"
+#include "shell/Layout.h"
+#include "shell/SceneParts.h"
+#include "stage/AssetLibrary.h"
+#include "stage/Stage.h"
+
+namespace poppet {
+
+namespace {
+
+namespace names = assets::shell;
+using stage::EventType;
+
+// The shortest text that reads back as the same number ("0", "27.066666666666666").
+std::string numberText(double v)
+{
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return ec == std::errc() ? std::string(buffer, end) : std::to_string(v);
+}
+
+// The character buttons and the pointer event and handler each one gets on the third frame.
+struct ButtonWiring {
+    std::string_view button;
+    EventType event;
+    std::string_view handler;
+    void (MainScene::*run)();
+};
+const ButtonWiring kButtonWiring[] = {
+    {names::kEditCharacter, EventType::Press, "editCharacterClick", &MainScene::editCharacterClick},
+    {names::kRemoveCharacter, EventType::Press, "removeCharacterClick", &MainScene::removeCharacterClick},
+    {names::kFlipCharacter, EventType::Press, "flipCharacterClick", &MainScene::flipCharacterClick},
+    {names::kEnlargeCharacter, EventType::Click, "enlargeCharacterClick", &MainScene::enlargeCharacterClick},
+    {names::kShrinkCharacter, EventType::Click, "shrinkCharacterClick", &MainScene::shrinkCharacterClick},
+};
+
+constexpr const char* kPlayGameClick = "playGameClick";
+constexpr const char* kStartDraggingFairy = "startDraggingFairy";
+
+}  // namespace
+
+MainScene::MainScene(stage::Clip& clip, stage::Stage& stage) : m_clip(clip), m_stage(stage)
+{
+    m_clip.setFrameScript(1, [this] { firstFrame(); });
+    m_clip.setFrameScript(2, [this] { secondFrame(); });
+    m_clip.setFrameScript(3, [this] { thirdFrame(); });
+}
+
+void MainScene::firstFrame()
+{
+    if (m_stage.platform().display) m_stage.platform().display->setUnscaledTopLeft();
+}
+
+void MainScene::secondFrame()
+{
+    screenWidth = m_stage.width();
+    screenHeight = m_stage.height();
+    m_deviceClass = deviceClassOf(screenWidth, screenHeight);
+    layout::apply(layout::splashSizing(), m_clip, m_deviceClass, screenWidth, screenHeight);
+}
+
+void MainScene::thirdFrame()
+{
+    if (auto* title = m_clip.child<stage::Container>(names::kTitleScreen))
+        if (stage::Node* playGame = title->childByName(names::kPlayGame))
+            playGame->addListener(EventType::Click, kPlayGameClick, [this](stage::Event&) { playGameClick(); });
+
+    m_deviceClass = deviceClassOf(screenWidth, screenHeight);
+    m_stage.log(debugLineOf(m_deviceClass));
+    layout::apply(layout::classLayout(), m_clip, m_deviceClass, screenWidth, screenHeight);
+    layout::apply(layout::commonLayout(), m_clip, m_deviceClass, screenWidth, screenHeight);
+
+    m_clip.stop();
+
+    redrawBitmap = true;
+    currentCharacterScaleX = 1;
+    currentCharacterScaleY = 1;
+
+    addCharacterToScene();
+
+    for (const ButtonWiring& w : kButtonWiring) {
+        stage::Node* button = m_clip.childByName(w.button);
+        if (!button) continue;
+        auto run = w.run;
+        button->addListener(w.event, std::string(w.handler), [this, run](stage::Event&) { (this->*run)(); });
+    }
+}
+
+void MainScene::playGameClick()
+{
+    if (stage::Node* title = m_clip.childByName(names::kTitleScreen)) title->setVisible(false);
+}
+
+void MainScene::addCharacterToScene()
+{
+    stage::Container& characters = scene::charactersOf(m_clip);
+    stage::Node* backdrop = m_clip.childByName(names::kBackdrop);
+    m_stage.log(numberText(characters.y()));
+    m_stage.log(numberText(backdrop ? backdrop->y() : 0));
+
+    const std::string key(assets::menu::kXgirl);
+    if (!m_stage.library().has(key)) return;
+
+    for (const auto& child : characters.children()) {
+        child->setAlpha(1);
+        if (auto* other = dynamic_cast<stage::Container*>(child.get())) other->setMouseChildren(true);
+        child->setVisible(false);
+    }
+    m_stage.root().removeListener(EventType::Press, kStartDraggingFairy);
+
+    currentCharacterX = 0;
+    currentCharacterY = 0;
+    currentCharacterScaleX = 1;
+    currentCharacterScaleY = 1;
+
+    std::unique_ptr<stage::Node> made = m_stage.library().make(key);
+    if (!made) return;
+    made->setPosition(0, 0);
+    made->setScale(1);
+    stage::Node& character = characters.addChild(std::move(made));
+
+    if (stage::Node* panel = scene::backgroundsOf(m_clip)) panel->setVisible(false);
+    hideCharacterButtons();
+    if (auto* c = dynamic_cast<stage::Container*>(&character))
+        if (stage::Node* effects = c->childByName(assets::menu::kEffectsLayer)) effects->setVisible(false);
+
+    if (deviceClassOf(screenWidth, screenHeight) == DeviceClass::Tall) {
+        if (backdrop) backdrop->setY(screenHeight / 30.0);
+        characters.setY(screenHeight / 30.0);
+    }
+}
+
+MainScene* mainSceneAbove(stage::Node& node)
+{
+    // By behaviour rather than by class key, so a scene built by hand (a test's) is found too.
+    for (stage::Node* n = &node; n; n = n->parent())
+        if (auto* scene = n->behaviour<MainScene>()) return scene;
+    return nullptr;
+}
+
+}  // namespace poppet
