@@ -11,6 +11,7 @@ namespace art {
 namespace {
 
 namespace d = assets::doll;
+static_assert(hair::kHairstyleRows == size_t(d::kHairstyles));
 
 Layer buildLayer(int count, hair::Design (*design)(int))
 {

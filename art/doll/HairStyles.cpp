@@ -45,13 +45,13 @@ constexpr StyleRow kStyles[] = {
     {"layered", 10, 61, 0, 36, 78, {262, 18, 6, 0}, {262, 18, 6, 0}, 300, 70, Hem::Vee, 1.8, 6, false, Extra::None},
     {"flip", 11, 63, 0, 37, 80, {188, 18, 15, 0}, {188, 18, 15, 0}, 198, 84, Hem::Round, 0, 0, false, Extra::None},
     {"waistLong", 10, 59, 0, 36, 78, {385, 19, 2, 0}, {385, 19, 2, 0}, 420, 62, Hem::Blunt, 0.8, 3, false, Extra::None},
-    {"curlyVolume", 4, 76, 0, 38, 80, {232, 28, 12, 0}, {232, 28, 12, 0}, 262, 96, Hem::Round, 5, 9, true, Extra::None},
+    {"curlyVolume", 9, 76, 0, 38, 80, {232, 28, 12, 0}, {232, 28, 12, 0}, 262, 96, Hem::Round, 5, 9, true, Extra::None},
     {"wavyMid", 10, 63, 0, 36, 79, {228, 22, 8, 0}, {228, 22, 8, 0}, 248, 76, Hem::Round, 4, 3, false, Extra::None},
     {"chinBob", 13, 60, 0, 38, 80, {146, 16, 0, 0}, {146, 16, 0, 0}, 150, 58, Hem::Blunt, 0, 0, false, Extra::None},
     {"longWavy", 9, 64, 0, 36, 78, {330, 22, 10, 0}, {330, 22, 10, 0}, 360, 82, Hem::Round, 5, 4.5, false, Extra::None},
     {"pigtails", 13, 58, 0, 37, 82, {118, 8, 0, 0}, {118, 8, 0, 0}, 136, 52, Hem::Round, 0, 0, false, Extra::Pigtails},
     {"shag", 9, 65, 0, 37, 79, {200, 24, 11, 0}, {200, 24, 11, 0}, 222, 78, Hem::Vee, 3.5, 7, false, Extra::None},
-    {"afro", 0, 90, 0, 40, 82, {150, 38, 14, 0}, {150, 38, 14, 0}, 205, 102, Hem::Round, 6, 14, true, Extra::None},
+    {"afro", 8, 90, 0, 40, 82, {150, 38, 14, 0}, {150, 38, 14, 0}, 205, 102, Hem::Round, 6, 14, true, Extra::None},
     {"braids", 12, 58, 0, 36, 82, {118, 8, 0, 0}, {118, 8, 0, 0}, 140, 52, Hem::Round, 0, 0, false, Extra::Braids},
     {"asymBob", 12, 62, -16, 35, 80, {178, 22, 2, 22}, {140, 16, -4, 0}, 168, 64, Hem::Blunt, 0, 0, false, Extra::None},
     {"updo", 14, 57, 0, 36, 84, {172, 5, 4, 0}, {172, 5, 4, 0}, 122, 50, Hem::Round, 0, 0, false, Extra::Bun},
@@ -186,7 +186,7 @@ Design hairstyle(int frame, bool front)
         draw(d, masses);
     } else {
         std::vector<Mass> masses;
-        if (row.extra == Extra::Bun) masses.push_back(bun({0, 6}, 30, 22));
+        if (row.extra == Extra::Bun) masses.push_back(bun({0, 22}, 28, 19));
         if (row.extra == Extra::Pigtails)
             for (double s : {1.0, -1.0})
                 masses.push_back(tail({{48 * s, 58}, {78 * s, 90}, {92 * s, 170}, {90 * s, 272}}, 22, 30, 6));

@@ -142,11 +142,14 @@ TEST_F(DollTest, LayersStackBackHairBehindAndBangsInFront)
     EXPECT_LT(indexOf(d::kBangs), indexOf(d::kCape1));
 }
 
+// Every hairstyle, bangs and pull-back shown at once still fits x -200..200, y 0..600.
 TEST_F(DollTest, DollStaysInsideItsSpace)
 {
+    for (auto layer : {d::kBangs, d::kPullBack}) girl->childByName(layer)->setVisible(true);
     for (int style = 1; style <= d::kHairstyles; ++style) {
-        for (auto layer : {d::kHair, d::kHair2})
-            art::showDesign(*girl->child<stage::Clip>(layer), style);
+        for (auto [layer, count] : {std::pair{d::kHair, d::kHairstyles}, {d::kHair2, d::kHairstyles},
+                                    {d::kBangs, d::kBangsStyles}, {d::kPullBack, d::kPullBackStyles}})
+            art::showDesign(*girl->child<stage::Clip>(layer), std::min(style, count));
         stage::Rect b = girl->localBounds();
         EXPECT_GE(b.x, -200) << style;
         EXPECT_LE(b.right(), 200) << style;
