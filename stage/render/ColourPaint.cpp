@@ -52,10 +52,12 @@ struct Entry {
     std::weak_ptr<const Surface> alive;
     uint64_t generation;
     ColorTransform ct;
+    int width, height;
+    Repeat wrap;
     std::shared_ptr<const Surface> result;
 };
 
-constexpr size_t kCacheEntries = 64;
+constexpr size_t kCacheEntries = 96;
 
 std::list<Entry>& cache()
 {
@@ -63,23 +65,49 @@ std::list<Entry>& cache()
     return entries;
 }
 
+// Resampled with Cairo's GOOD filter once, reading across the edges as the fill will
+// (wrapping for a repeated tile, so it stays seamless).
+std::shared_ptr<Surface> resized(const Surface& source, int width, int height, Repeat wrap)
+{
+    auto out = Surface::create(width, height);
+    cairo_t* cr = cairo_create(out->cairoSurface());
+    cairo_scale(cr, double(width) / source.width(), double(height) / source.height());
+    cairo_set_source_surface(cr, source.cairoSurface(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), wrap == Repeat::Yes ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    out->markChanged();
+    return out;
+}
+
 }  // namespace
 
-std::shared_ptr<const Surface> transformedImage(const std::shared_ptr<const Surface>& source, const ColorTransform& ct)
+std::shared_ptr<const Surface> preparedImage(const std::shared_ptr<const Surface>& source, const ColorTransform& ct,
+                                             int width, int height, Repeat wrap)
 {
-    if (!source || ct.isIdentity()) return source;
+    if (!source) return source;
+    if (width == source->width() && height == source->height()) width = height = 0;
+    if (ct.isIdentity() && width <= 0) return source;
     auto& entries = cache();
     for (auto it = entries.begin(); it != entries.end(); ++it) {
-        if (it->source == source.get() && !it->alive.expired() && it->generation == source->generation() && it->ct == ct) {
+        if (it->source == source.get() && !it->alive.expired() && it->generation == source->generation() &&
+            it->ct == ct && it->width == width && it->height == height && (width <= 0 || it->wrap == wrap)) {
             entries.splice(entries.begin(), entries, it);  // most recent first
             return entries.front().result;
         }
     }
-    std::shared_ptr<Surface> out = source->copy();
+    std::shared_ptr<Surface> out = width > 0 ? resized(*source, width, height, wrap) : source->copy();
     transformPixels(out->cairoSurface(), ct);
-    entries.push_front(Entry{source.get(), source, source->generation(), ct, out});
+    entries.push_front(Entry{source.get(), source, source->generation(), ct, width, height, wrap, out});
     if (entries.size() > kCacheEntries) entries.pop_back();
     return out;
+}
+
+std::shared_ptr<const Surface> transformedImage(const std::shared_ptr<const Surface>& source, const ColorTransform& ct)
+{
+    return preparedImage(source, ct, 0, 0, Repeat::No);
 }
 
 }  // namespace stage::render

@@ -2,6 +2,9 @@
 // the colour transform per pixel (a plain fade uses paint-with-alpha instead).
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "stage/Bitmap.h"
 #include "stage/render/CairoGuards.h"
 #include "stage/render/ColourPaint.h"
@@ -11,12 +14,24 @@ namespace stage::render {
 
 void drawBitmap(cairo_t* cr, const Bitmap& bitmap, const Matrix& m, const ColorTransform& ct)
 {
-    if (!bitmap.surface()) return;
+    const auto& source = bitmap.surface();
+    if (!source) return;
     const bool alphaOnly = isAlphaOnly(ct);
-    std::shared_ptr<const Surface> image = alphaOnly ? bitmap.surface() : transformedImage(bitmap.surface(), ct);
+    // Shown much smaller than its pixels, a smoothed bitmap is prepared at its shown size.
+    Matrix toTarget = m;
+    int width = 0, height = 0;
+    const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    if (bitmap.smoothing() == Smoothing::On && (sx < kPrepareBelowScale || sy < kPrepareBelowScale) && sx > 0 && sy > 0) {
+        width = std::clamp(int(std::lround(source->width() * std::min(sx, 1.0))), 1, source->width());
+        height = std::clamp(int(std::lround(source->height() * std::min(sy, 1.0))), 1, source->height());
+        toTarget = m * Matrix::scaling(double(source->width()) / width, double(source->height()) / height);
+    }
+    std::shared_ptr<const Surface> image = preparedImage(source, alphaOnly ? ColorTransform{} : ct, width, height, Repeat::No);
     CairoSave save(cr);
-    setCairoMatrix(cr, m);
+    setCairoMatrix(cr, toTarget);
     cairo_set_source_surface(cr, image->cairoSurface(), 0, 0);
+    // Smoothing samples the edge pixels outwards half a pixel rather than fading them out.
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(cairo_get_source(cr),
                              bitmap.smoothing() == Smoothing::On ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_rectangle(cr, 0, 0, image->width(), image->height());

@@ -32,6 +32,22 @@ TEST_P(StrokeTest, WidthScalesWithTheShapeAndCapsAreRound)
 INSTANTIATE_TEST_SUITE_P(Setups, StrokeTest, testing::ValuesIn(kSetups),
                          [](const testing::TestParamInfo<Setup>& info) { return std::string(info.param.name); });
 
+TEST(BitmapFillTest, StrongDownscaleAveragesInsteadOfShimmering)
+{
+    // A 1-pixel checkerboard shown at 0.3: every pixel should be close to the average grey.
+    std::vector<Rgba> checker;
+    for (int i = 0; i < 64 * 64; ++i) checker.push_back(((i % 64) + (i / 64)) % 2 ? kWhite : kBlack);
+    Container root;
+    auto& s = root.add(std::make_unique<Shape>());
+    s.editGraphics().beginBitmapFill(surfaceOf(64, checker), "checker", Matrix::scaling(0.3, 0.3)).drawRect(0, 0, 30, 30).endFill();
+    auto frame = Surface::create(32, 32);
+    render::renderFrame(root, *frame);
+    int worst = 0;
+    for (int y = 2; y < 28; ++y)
+        for (int x = 2; x < 28; ++x) worst = std::max(worst, std::abs(frame->pixel(x, y).g - 128));
+    EXPECT_LT(worst, 24);
+}
+
 TEST(TextTest, BoundsAreMeasuredAndHoldThePixels)
 {
     Text shortText("Hi", TextStyle{.size = 20});
