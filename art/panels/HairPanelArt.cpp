@@ -41,7 +41,7 @@ constexpr double kPanelScale = 2;
 constexpr double kWindowLeft = -names::kStripWindow / 2;  // windows centred on the panel
 constexpr Rect kListArea{-172, 412, 344, 66};              // the previews of the open tab
 constexpr double kStripTop = 483, kStripPitch = 37;        // the three colour strips
-constexpr double kSwatch = 30, kSwatchPitch = 32, kSwatchHeight = 31;
+constexpr double kSwatch = 30, kSwatchLeft = 6, kSwatchPitch = 32, kSwatchHeight = 31;
 constexpr double kHairStripLength = names::kStripWindow - names::kHairRightLimit;          // 600
 constexpr double kColourStripLength = names::kStripWindow - names::kHairColoursRightLimit;  // 1750
 constexpr double kHairTile = 33, kHairPitch = kHairStripLength / (names::kHairPreviews + 0.15);
@@ -194,33 +194,36 @@ void addHairStrip(stage::Clip& panel, bool shown)
     addStripWindow(panel, node, {kWindowLeft, kListArea.y, names::kStripWindow, kListArea.height});
 }
 
-// A hair swatch: a chip in the fill colour with its top-right corner in the line colour, drawn
-// from its own (0, 0) so the sampled pixels (0, 0) and (18, 0) fall in the fill and the corner.
+// A hair swatch: a chip in the fill colour with its top-right corner in the line colour. Its
+// own x 0 lies inside the chip, away from the outline, so the sampled pixels (0, 0) and (18, 0)
+// fall wholly in the fill and in the corner.
 std::unique_ptr<stage::Clip> makeSwatch(const std::string& name, const palettes::Swatch& colours)
 {
+    constexpr double l = -kSwatchLeft, r = kSwatch - kSwatchLeft, b = kSwatchHeight, round = 5, corner = 12;
     auto swatch = std::make_unique<stage::Clip>();
     swatch->setName(name);
     GraphicsData pad;
-    pad.beginFill(ui::kButton).drawRect(-1, -1, kSwatchPitch, kSwatchHeight + 2).endFill();
+    pad.beginFill(ui::kButton).drawRect(l - 1, -1, kSwatchPitch, b + 2).endFill();
     swatch->addChild(shapeNamed("pad", std::move(pad), 0));
     GraphicsData chip;
     chip.beginFill(colours.fill)
-        .moveTo(0, 0)
-        .lineTo(kSwatch, 0)
-        .lineTo(kSwatch, kSwatchHeight - 5)
-        .curveTo(kSwatch, kSwatchHeight, kSwatch - 5, kSwatchHeight)
-        .lineTo(5, kSwatchHeight)
-        .curveTo(0, kSwatchHeight, 0, kSwatchHeight - 5)
+        .moveTo(l, 0)
+        .lineTo(r, 0)
+        .lineTo(r, b - round)
+        .curveTo(r, b, r - round, b)
+        .lineTo(l + round, b)
+        .curveTo(l, b, l, b - round)
         .closePath()
         .endFill();
-    chip.beginFill(colours.line).moveTo(14, 0).lineTo(kSwatch, 0).lineTo(kSwatch, 16).closePath().endFill();
+    chip.beginFill(colours.line).moveTo(r - corner, 0).lineTo(r, 0).lineTo(r, corner).closePath().endFill();
+    // The outline down the sides and along the bottom, never across the sampled top row.
     chip.lineStyle(1.5, colours.line)
-        .moveTo(0, 1)
-        .lineTo(0, kSwatchHeight - 5)
-        .curveTo(0, kSwatchHeight, 5, kSwatchHeight)
-        .lineTo(kSwatch - 5, kSwatchHeight)
-        .curveTo(kSwatch, kSwatchHeight, kSwatch, kSwatchHeight - 5)
-        .lineTo(kSwatch, 16)
+        .moveTo(l, 2)
+        .lineTo(l, b - round)
+        .curveTo(l, b, l + round, b)
+        .lineTo(r - round, b)
+        .curveTo(r, b, r, b - round)
+        .lineTo(r, corner)
         .lineStyle(0);
     swatch->addChild(shapeNamed("chip", std::move(chip)));
     return swatch;
@@ -237,7 +240,7 @@ void addColourStrip(stage::Clip& panel, std::string_view name, const std::vector
     strip->addChild(shapeNamed("tray", std::move(tray), 0));
     for (size_t i = 0; i < colours.size(); ++i) {
         auto swatch = makeSwatch(std::string(name) + std::to_string(i), colours[i]);
-        swatch->setX(kWindowLeft + 1 + double(i) * kSwatchPitch);
+        swatch->setX(kWindowLeft + 1 + kSwatchLeft + double(i) * kSwatchPitch);
         strip->addChild(std::move(swatch));
     }
     strip->setY(top);
