@@ -225,12 +225,14 @@ TEST_F(HairFixture, OpeningAfterARedealCatchesThePreviewsUp)
     openHairPanel();
     EXPECT_FALSE(menu().hairChanged);
     ASSERT_TRUE(h.tapNode(kMenu + "prevPanel"));
+    // A preview left out of step shows the catch-up overwrites it.
+    control("hair.#0.hair.colours1").setColorTransform({});
     ASSERT_TRUE(h.tapNode(kMenu + "panels1.randomize"));
     EXPECT_TRUE(menu().hairChanged);
     EXPECT_TRUE(menu().draggiesNeedReRunning);
     const stage::ColorTransform dollFill = doll("hair.colours1").colorTransform();
     const stage::ColorTransform dollLine = doll("hair.lines").colorTransform();
-    EXPECT_NE(control("hair.#0.hair.colours1").colorTransform(), dollFill);
+    EXPECT_TRUE(control("hair.#0.hair.colours1").colorTransform().isIdentity());
     openHairPanel();
     EXPECT_FALSE(menu().hairChanged);
     for (int i = 0; i < names::kHairPreviews; ++i)
