@@ -1,0 +1,81 @@
+// Hit testing by walking the tree with each node's concatenated matrix (the same
+// composition as rendering: parent * own matrix), front to back for targeting.
+#include "stage/HitTest.h"
+
+#include "stage/Shape.h"
+#include "stage/detail/PathBuilder.h"
+
+namespace stage {
+
+namespace {
+
+bool isLeaf(const Node& n) { return !n.isInteractive(); }
+
+// Whether the mask's drawing covers p: its own visibility does not matter (a mask is not
+// drawn anyway), its descendants' does, as in the renderer's mask geometry.
+bool covers(const Node& node, const Matrix& m, Point p, bool isMaskRoot)
+{
+    if (!isMaskRoot && !node.visible()) return false;
+    if (isLeaf(node)) {
+        auto inv = m.inverted();
+        return inv && leafContains(node, inv->map(p));
+    }
+    for (const auto& child : static_cast<const Container&>(node).children())
+        if (covers(*child, m * child->matrix(), p, false)) return true;
+    return false;
+}
+
+bool maskCovers(const Node& mask, Point p) { return covers(mask, mask.concatenatedMatrix(), p, true); }
+
+// Hidden nodes and masks, with all they hold, are never hit (HiddenNeverHit, MaskNeverHit);
+// a masked node only where its mask covers (MaskedHitOnlyUnderMask). Opacity plays no part
+// (OpacityZeroIsHit).
+void collect(Node& node, const Matrix& parent, Point p, std::vector<Node*>& out)
+{
+    if (!node.visible() || node.isMask()) return;
+    if (Node* mask = node.mask(); mask && !maskCovers(*mask, p)) return;
+    const Matrix m = parent * node.matrix();
+    if (isLeaf(node)) {
+        auto inv = m.inverted();  // a node scaled to 0 has no inside
+        if (inv && leafContains(node, inv->map(p))) out.push_back(&node);
+        return;
+    }
+    for (const auto& child : static_cast<Container&>(node).children()) collect(*child, m, p, out);
+}
+
+}  // namespace
+
+std::vector<Node*> leavesUnder(Container& root, Point p)
+{
+    std::vector<Node*> out;
+    Matrix above;
+    for (const Node* n = root.parent(); n; n = n->parent()) above = n->matrix() * above;
+    collect(root, above, p, out);
+    return out;
+}
+
+bool leafContains(const Node& leaf, Point local)
+{
+    if (leaf.kind() == NodeKind::Shape) return detail::graphicsContains(static_cast<const Shape&>(leaf).graphics(), local);
+    return leaf.localBounds().contains(local);
+}
+
+// The front-most leaf under p gives its nearest interactive ancestor, raised to the highest
+// ancestor whose mouseChildren is off (MouseChildrenOffRaisesTarget); if that node has
+// mouseEnabled off the search goes on beneath (MouseEnabledOffFallsThrough).
+Node& pointerTargetAt(Container& root, Point p)
+{
+    std::vector<Node*> leaves = leavesUnder(root, p);
+    for (auto it = leaves.rbegin(); it != leaves.rend(); ++it) {
+        Container* target = (*it)->parent();
+        if (!target) continue;
+        for (Container* a = target; a; a = a->parent()) {
+            if (!a->mouseChildren()) target = a;
+            if (a == &root) break;
+        }
+        if (target->mouseEnabled()) return *target;
+    }
+    return root;
+}
+
+}  // namespace stage

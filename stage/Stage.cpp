@@ -1,0 +1,77 @@
+// Stage: the root, the platform's services, the tick and rendering. Pointer input lives in
+// PointerRouter.cpp, the tick's phases in Tick.cpp.
+#include "stage/Stage.h"
+
+#include "stage/AssetLibrary.h"
+#include "stage/Assert.h"
+#include "stage/Tick.h"
+#include "stage/detail/Deferred.h"
+#include "stage/detail/StageRoot.h"
+#include "stage/render/Renderer.h"
+
+namespace stage {
+
+Stage::Stage(Platform platform, AssetLibrary& library)
+    : m_platform(platform), m_library(library), m_root(std::make_unique<detail::StageRoot>(*this))
+{
+    POPPET_ASSERT(m_platform.display != nullptr, "a stage needs a display");
+    m_frame = Surface::create(width(), height());
+    m_library.setStage(this);
+}
+
+Stage::~Stage()
+{
+    {
+        // Behaviours dying with the tree may still discard nodes; they go with it.
+        detail::DeferScope scope;
+        m_root.reset();
+    }
+    if (m_library.stage() == this) m_library.setStage(nullptr);
+}
+
+Container& Stage::root() { return *m_root; }
+int Stage::width() const { return m_platform.display->width(); }
+int Stage::height() const { return m_platform.display->height(); }
+
+void Stage::log(std::string_view line)
+{
+    if (m_platform.log) m_platform.log->write(line);
+}
+
+double Stage::random()
+{
+    POPPET_ASSERT(m_platform.random != nullptr, "the stage was given no random numbers");
+    return m_platform.random->next();
+}
+
+void Stage::tick()
+{
+    ++m_tickCount;
+    runTick(*this);
+}
+
+// An idle frame costs a flag test (IdleTickDoesNotRender).
+bool Stage::renderIfNeeded()
+{
+    if (m_frame->width() != width() || m_frame->height() != height()) {
+        m_frame = Surface::create(width(), height());
+        m_needsRender = true;
+    }
+    if (!m_needsRender) return false;
+    m_needsRender = false;
+    render::renderFrame(*m_root, *m_frame);
+    ++m_renderCount;
+    return true;
+}
+
+void Stage::discard(std::unique_ptr<Node> node)
+{
+    if (!node) return;
+    if (Container* parent = node->parent()) {
+        // Still listed by a parent (released by hand): detach it first.
+        (void)parent->removeChild(*node).release();
+    }
+    detail::destroyLater(std::move(node));
+}
+
+}  // namespace stage
