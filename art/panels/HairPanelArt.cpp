@@ -46,7 +46,7 @@ constexpr double kHairStripLength = names::kStripWindow - names::kHairRightLimit
 constexpr double kColourStripLength = names::kStripWindow - names::kHairColoursRightLimit;  // 1750
 constexpr double kHairTile = 33, kHairPitch = kHairStripLength / (names::kHairPreviews + 0.15);
 constexpr double kBangsTile = 46, kBangsTileHeight = 31, kBangsPitch = 49;
-constexpr double kPullBackTile = 48, kPullBackPitch = 53;
+constexpr double kPullBackTile = 46, kPullBackPitch = 50;
 
 // The head the previews sit on, in doll units: the face and a little neck.
 constexpr Rgba kPreviewSkin = hex(0xf6d9c4);
@@ -126,7 +126,7 @@ std::unique_ptr<stage::Clip> makePreview(PreviewKind kind, int frame, Rect tile)
             addHairClip(*preview, HairPart::Hair, frame, kHairBox, inner);
             break;
         case PreviewKind::PullBack: {
-            const Rect box{-110, 0, 220, 300};
+            const Rect box{-110, -8, 220, 340};  // buns on top, tails to y 322
             addHairClip(*preview, HairPart::PullBack, frame, box, inner);
             addHead(*preview, 200, box, inner);
             break;
@@ -268,6 +268,8 @@ std::unique_ptr<stage::Node> makeHairPanel(stage::AssetLibrary&)
     panel->setName(std::string(names::kPanel));
     panel->setScale(kPanelScale);
     addFrame(*panel);
+    // The hairstyle strip first: its window's well lies behind every list.
+    addHairStrip(*panel, false);
     addList(*panel,
             {names::kBangs, PreviewKind::Bangs,
              [] {
@@ -281,7 +283,6 @@ std::unique_ptr<stage::Node> makeHairPanel(stage::AssetLibrary&)
             {names::kPullBack, PreviewKind::PullBack,
              rowOfTiles(names::kPullBackPreviews, kPullBackTile, kListArea.height - 2, kPullBackPitch, kListArea.y + 1)},
             false);
-    addHairStrip(*panel, false);
     auto arrow = std::make_unique<stage::Container>();
     arrow->setName(std::string(names::kArrow));
     arrow->addChild(shapeNamed("chevron", icons::chevron(9, ui::kAccentDark, true)));
