@@ -55,9 +55,9 @@ const PickCase kPicks[] = {
     {"skyOnly", {}, {180, 620}, "c2", false, false},
     // The front one covers the middle one here.
     {"overlapGoesToFront", {}, {260, 100}, "c2", true, true},
-    // removeCharacter shows a bitmap over c0: the first two shapes are c0's, but the press went
-    // to the button, so it removes the top character and c0 is not picked.
-    {"removeButtonOverCharacter", {}, {24, 80}, "c1", false, false, 2},
+    // removeCharacter (shown once c2 is picked) is a bitmap over c0: the first two shapes are
+    // c0's, but the press went to the button, so it removes c2 and c0 is not picked.
+    {"removeButtonOverCharacter", [](SceneFixture& f) { f.host().tap(340, 200); }, {24, 80}, "c1", false, false, 2},
     // editCharacter lies over c2 while c0 is selected: c0 is edited, nothing is dragged.
     {"editButtonOverAnotherCharacter",
      [](SceneFixture& f) {
