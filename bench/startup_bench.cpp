@@ -1,0 +1,164 @@
+// Start-up and one character, on the whole game (art and classes) in the headless host at
+// 375 x 812. Start-up: from making the scene to the first rendered frame, and on to the frame
+// where the first character stands dressed with panel 1 open, each against a blank frame of the
+// same display. One character: the time to add one more (its creation and the tick of its
+// second frames) against making its doll alone, and the heap it keeps (characterKB). The
+// reporter prints candidate / baseline per pair; the ratio is the result, not the times.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "art/Art.h"
+#include "host/common/HeadlessHost.h"
+#include "shell/Game.h"
+#include "shell/MainScene.h"
+#include "shell/SceneParts.h"
+#include "stage/Stage.h"
+
+namespace {
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+double heapBytes() { return double(mallinfo2().uordblks); }
+
+host::HeadlessOptions options(std::string root = "mainScene")
+{
+    host::HeadlessOptions o;
+    o.width = 375;
+    o.height = 812;
+    o.rootKey = std::move(root);
+    return o;
+}
+
+void registerAll(stage::AssetLibrary& library)
+{
+    art::registerArt(library);
+    poppet::registerGame(library);
+    library.registerArt("blankScene", [](stage::AssetLibrary&) { return std::make_unique<stage::Clip>(); });
+}
+
+// From an empty library to `ticks` rendered ticks of the game.
+void startUp(benchmark::State& state, const char* root, int ticks)
+{
+    for (auto _ : state) {
+        host::HeadlessHost host(options(root), registerAll);
+        if (!host.start()) std::abort();
+        host.tick(ticks);
+        benchmark::DoNotOptimize(host.stage().renderIfNeeded());
+        benchmark::DoNotOptimize(host.stage().frame().pixel(0, 0));
+    }
+    state.counters["peakMB"] = peakMegabytes();
+}
+
+// The scene made, its first frame rendered (the splash over the title screen).
+void BM_StartUpToFirstFrame(benchmark::State& state) { startUp(state, "mainScene", 0); }
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// On until the first character's menu has run its start-up (four ticks, each rendered).
+void BM_StartUpToDressing(benchmark::State& state) { startUp(state, "mainScene", 4); }
+BENCHMARK(BM_StartUpToDressing)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same host rendering one blank frame of the display.
+void BM_BlankFrame(benchmark::State& state) { startUp(state, "blankScene", 0); }
+BENCHMARK(BM_BlankFrame)->Unit(benchmark::kMillisecond);
+
+// One more character: addCharacterToScene and the tick that runs its second frames. The heap
+// it keeps is measured once, with the character still standing.
+void BM_AddCharacter(benchmark::State& state)
+{
+    host::HeadlessHost host(options(), registerAll);
+    if (!host.start()) std::abort();
+    host.tick(4);
+    auto* main = host.root()->behaviour<poppet::MainScene>();
+    stage::Container& characters = poppet::scene::charactersOf(main->clip());
+
+    const double before = heapBytes();
+    main->addCharacterToScene();
+    host.tick();
+    state.counters["characterKB"] = (heapBytes() - before) / 1024.0;
+    characters.discardChild(*characters.childAt(characters.numChildren() - 1));
+    host.tick();
+
+    for (auto _ : state) {
+        main->addCharacterToScene();
+        host.tick();
+        state.PauseTiming();
+        characters.discardChild(*characters.childAt(characters.numChildren() - 1));
+        host.tick();
+        state.ResumeTiming();
+    }
+    state.counters["peakMB"] = peakMegabytes();
+}
+BENCHMARK(BM_AddCharacter)->Unit(benchmark::kMillisecond);
+
+// Baseline: the doll alone, made from the library.
+void BM_MakeDoll(benchmark::State& state)
+{
+    host::HeadlessHost host(options(), registerAll);
+    if (!host.start()) std::abort();
+    const double before = heapBytes();
+    {
+        auto doll = host.library().make("girl");
+        state.counters["dollKB"] = (heapBytes() - before) / 1024.0;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(host.library().make("girl"));
+    state.counters["peakMB"] = peakMegabytes();
+}
+BENCHMARK(BM_MakeDoll)->Unit(benchmark::kMillisecond);
+
+// Prints the usual table, then candidate / baseline for each pair.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Aggregate && !median) continue;
+            std::string key = r.benchmark_name();
+            key = key.substr(0, key.find("/repeats:"));
+            key = key.substr(0, key.find("_median"));
+            if (median || !m_medians.count(key)) m_times[key] = r.GetAdjustedRealTime();
+            if (median) m_medians[key] = true;
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const std::pair<const char*, const char*> pairs[] = {{"BM_StartUpToFirstFrame", "BM_BlankFrame"},
+                                                             {"BM_StartUpToDressing", "BM_BlankFrame"},
+                                                             {"BM_AddCharacter", "BM_MakeDoll"}};
+        for (const auto& [candidate, baseline] : pairs) {
+            auto c = m_times.find(candidate), b = m_times.find(baseline);
+            if (c != m_times.end() && b != m_times.end() && b->second > 0)
+                std::printf("%s / %s = %.2f\n", candidate, baseline, c->second / b->second);
+        }
+    }
+
+private:
+    std::map<std::string, bool> m_medians;
+    std::map<std::string, double> m_times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
