@@ -145,7 +145,7 @@ std::unique_ptr<stage::Clip> makeRoundButton(const std::string& name, const stag
 }
 
 std::unique_ptr<stage::Clip> makePillButton(const std::string& name, const std::string& label, double width,
-                                            double height, const stage::GraphicsData* icon)
+                                            double height, const stage::GraphicsData* icon, double labelSize)
 {
     Rect box{-width / 2, -height / 2, width, height};
     auto face = roundRect({box.x + 1, box.y + 4, width, height}, height / 2, ui::kShadow);
@@ -153,7 +153,7 @@ std::unique_ptr<stage::Clip> makePillButton(const std::string& name, const std::
     auto button = buttonWith(name, std::move(face));
     if (icon) addIcon(*button, *icon);
     if (!label.empty()) {
-        double size = std::min(30.0, height * 0.34);
+        double size = labelSize > 0 ? labelSize : std::min(30.0, height * 0.34);
         auto& text = button->addChild(makeLabel(label, size));
         text.setY(size * 0.36);
     }

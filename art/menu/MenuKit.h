@@ -72,8 +72,10 @@ std::unique_ptr<stage::Clip> makeRoundButton(const std::string& name, const stag
                                              double size = kMinButton);
 // The face of a round button alone (for buttons whose frames change their icon).
 stage::GraphicsData roundButtonFace(double size = kMinButton);
+// `labelSize` 0 sizes the label to the button.
 std::unique_ptr<stage::Clip> makePillButton(const std::string& name, const std::string& label, double width,
-                                            double height = kMinButton, const stage::GraphicsData* icon = nullptr);
+                                            double height = kMinButton, const stage::GraphicsData* icon = nullptr,
+                                            double labelSize = 0);
 
 // A label (DejaVu Sans, bold) centred at x 0 with its baseline at y 0.
 std::unique_ptr<stage::Node> makeLabel(const std::string& text, double size, Rgba colour = ui::kInk);

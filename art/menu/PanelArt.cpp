@@ -11,6 +11,7 @@
 #include "assets/MenuArt.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Text.h"
+#include "stage/Timeline.h"
 
 namespace art::menu {
 
@@ -67,16 +68,30 @@ stage::GraphicsData toolIcon(int index)
     }
 }
 
-// The placement indicator: a round button whose frame N pictures level N as a lit bar.
+// The placement indicator: a round button whose frame N pictures level N: a stack of layers
+// with layer N lit, and the number N beside it.
 std::unique_ptr<stage::Clip> placementIndicator(std::string_view name, int levels)
 {
-    std::vector<stage::GraphicsData> frames;
+    auto face = std::make_shared<const stage::GraphicsData>(roundButtonFace());
+    auto faceSymbol = stage::makeSymbol([face] { return std::make_unique<stage::Shape>(face); });
+    auto timeline = std::make_shared<stage::Timeline>();
     for (int level = 1; level <= levels; ++level) {
-        auto g = roundButtonFace();
-        g.append(icons::levels(kIcon, ui::kInk, ui::kAccent, level, levels));
-        frames.push_back(std::move(g));
+        auto& frame = timeline->addFrame();
+        frame.placements.push_back({"face", faceSymbol});
+        auto bars = std::make_shared<const stage::GraphicsData>(art::transformed(
+            icons::levels(kIcon * 0.62, ui::kInk, ui::kAccent, level, levels), stage::Matrix::translation(-12, 0)));
+        frame.placements.push_back({"layers", stage::makeSymbol([bars] { return std::make_unique<stage::Shape>(bars); })});
+        stage::Placement number;
+        number.name = "level";
+        number.symbol = stage::makeSymbol([level] { return makeLabel(std::to_string(level), 30, ui::kAccentDark); });
+        number.x = 16;
+        number.y = 11;
+        frame.placements.push_back(number);
     }
-    return makeFramesClip(std::string(name), frames);
+    auto clip = std::make_unique<stage::Clip>(timeline);
+    clip->setName(std::string(name));
+    clip->runFirstFrame();
+    return clip;
 }
 
 void addToolColumn(stage::Clip& panel, const assets::menu::DraggiePanelNames& names)
@@ -125,9 +140,9 @@ std::unique_ptr<stage::Node> ribbon()
 std::unique_ptr<stage::Node> doneButton()
 {
     // A heart on each side of the word.
-    auto hearts = art::transformed(icons::heart(18, ui::kAccent), stage::Matrix::translation(-112, 0));
-    hearts.append(art::transformed(icons::heart(18, ui::kAccent), stage::Matrix::translation(112, 0)));
-    auto done = makePillButton(std::string(assets::menu::kDoneDoll), "Done!", 340, 120, &hearts);
+    auto hearts = art::transformed(icons::heart(20, ui::kAccent), stage::Matrix::translation(-118, -4));
+    hearts.append(art::transformed(icons::heart(20, ui::kAccent), stage::Matrix::translation(118, -4)));
+    auto done = makePillButton(std::string(assets::menu::kDoneDoll), "Done!", 340, 120, &hearts, 44);
     done->setPosition(0, kContentArea.y + kContentArea.height / 2);
     return done;
 }

@@ -20,9 +20,9 @@ GraphicsData garden()
 {
     GraphicsData g;
     Rgba air = hex(0xe4f3f7);
-    bands(g, 0, 330, hex(0x9fd3ef), air, 14);
-    glow(g, -300, 80, 90, hex(0xfff6c8), 5, 0.18);
-    circle(g, -300, 80, 34, hex(0xfff2b0));
+    bands(g, 0, 330, hex(0x9fd3ef), air, 30);
+    glow(g, -110, 70, 80, hex(0xfff6c8), 5, 0.18);
+    circle(g, -110, 70, 30, hex(0xfff2b0));
     puff(g, -120, 110, 150, 60, hex(0xffffff, 235));
     puff(g, 230, 70, 190, 70, hex(0xffffff, 220));
     puff(g, 420, 150, 120, 45, hex(0xffffff, 210));
@@ -44,12 +44,12 @@ GraphicsData garden()
     for (double x = -470; x <= 470; x += 34) polygon(g, {{x - 9, 482}, {x - 9, 424}, {x, 412}, {x + 9, 424}, {x + 9, 482}}, hex(0xfbf9f4));
     for (double x = -470; x <= 470; x += 34) rect(g, x + 5, 424, 4, 58, hex(0xdcd6cc));
     // The lawn with mown stripes, then flowers along the fence and in the front corners.
-    bands(g, 478, 600, hex(0x9ccf72), hex(0x84c060), 6);
+    bands(g, 468, 600, hex(0x9ccf72), hex(0x84c060), 6);
     for (int i = 0; i < 6; ++i) polygon(g, {{-480.0 + i * 180, 600}, {-400.0 + i * 170, 478}, {-350.0 + i * 170, 478}, {-390.0 + i * 180, 600}}, hex(0xb0da86, 120));
     scatter(g, -470, 470, 940, 16, 60, 5, hex(0xf49ab5), 3);
     scatter(g, -470, 472, 940, 14, 40, 4, hex(0xfff1a6), 5);
     scatter(g, -470, 474, 940, 12, 30, 4, hex(0xffffff), 7);
-    for (double x : {-420.0, -350.0, 370.0, 440.0}) {
+    for (double x : {-420.0, -165.0, -128.0, 140.0, 172.0, 440.0}) {
         rect(g, x - 2, 520, 4, 60, hex(0x4f8f45));
         for (int p = 0; p < 5; ++p) {
             double a = p * 2 * M_PI / 5;
@@ -65,8 +65,8 @@ GraphicsData cityDusk()
 {
     GraphicsData g;
     Rgba air = hex(0xd9a2b4);
-    bands(g, 0, 200, hex(0x3f3d7a), hex(0x9a68a6), 10);
-    bands(g, 200, 420, hex(0x9a68a6), hex(0xf4b48e), 12);
+    bands(g, 0, 200, hex(0x3f3d7a), hex(0x9a68a6), 22);
+    bands(g, 200, 470, hex(0x9a68a6), hex(0xf4b48e), 26);
     scatter(g, -470, 10, 940, 120, 26, 1.4, hex(0xfff4d8, 200), 11);
     // The far skyline: pale, flat blocks.
     for (int i = 0; i < 16; ++i) {
@@ -82,29 +82,30 @@ GraphicsData cityDusk()
             for (double wx = x + 14; wx + 14 < x + w; wx += 28)
                 rect(g, wx, wy, 12, 16, (int(wx + wy) % 3) ? hex(0xffd890, 220) : hex(0x6d5a8e));
     }
-    // Near houses at the edges with a shop awning and door.
-    rect(g, -480, 190, 230, 300, hex(0x3a2d52));
-    rect(g, 260, 160, 220, 330, hex(0x34284c));
-    for (double wy = 220; wy < 400; wy += 62) {
-        rect(g, -450, wy, 46, 40, hex(0xffcf7f));
-        rect(g, -380, wy, 46, 40, hex(0xffcf7f));
-        rect(g, 300, wy, 46, 40, hex(0xffcf7f));
-        rect(g, 380, wy, 46, 40, hex(0xffcf7f));
-    }
-    for (int i = 0; i < 6; ++i) polygon(g, {{-480.0 + i * 38, 400}, {-442.0 + i * 38, 400}, {-446.0 + i * 38, 428}, {-476.0 + i * 38, 428}}, i % 2 ? hex(0xf2eee8) : hex(0xd9667f));
-    rect(g, 320, 410, 70, 80, hex(0x5e3b3f));
+    // Near houses at the edges, their corners in a phone's view, with a shop awning and door.
+    rect(g, -480, 190, 360, 300, hex(0x3a2d52));
+    rect(g, 150, 160, 330, 330, hex(0x34284c));
+    for (double wy = 220; wy < 380; wy += 62)
+        for (double wx : {-450.0, -380.0, -310.0, -240.0, -172.0, 178.0, 250.0, 320.0, 390.0}) rect(g, wx, wy, 40, 38, hex(0xffcf7f));
+    for (int i = 0; i < 10; ++i)
+        polygon(g, {{-480.0 + i * 36, 396}, {-444.0 + i * 36, 396}, {-448.0 + i * 36, 424}, {-476.0 + i * 36, 424}},
+                i % 2 ? hex(0xf2eee8) : hex(0xd9667f));
+    rect(g, -470, 428, 340, 40, hex(0xffd890, 200));
+    rect(g, 200, 404, 60, 84, hex(0x5e3b3f));
+    circle(g, 250, 448, 3, hex(0xe4b75c));
     // The pavement, kerb and road.
     bands(g, 470, 600, hex(0x8a7b98), hex(0x6f6180), 5);
     for (double x = -480; x < 480; x += 80) rect(g, x, 470, 2, 130, hex(0x5e5170, 120));
     rect(g, -480, 520, 960, 3, hex(0x5e5170, 120));
     rect(g, -480, 466, 960, 8, hex(0xa597b0));
     // A street lamp with its warm pool of light.
-    rect(g, 196, 250, 8, 222, hex(0x2b2238));
-    rect(g, 186, 466, 28, 8, hex(0x2b2238));
-    glow(g, 200, 250, 110, hex(0xffd9a0), 6, 0.1);
-    ellipse(g, 200, 560, 150, 30, hex(0xffd9a0, 40));
-    polygon(g, {{184, 240}, {216, 240}, {210, 262}, {190, 262}}, hex(0x2b2238));
-    circle(g, 200, 252, 9, hex(0xfff0c8));
+    double lamp = 128;
+    ellipse(g, lamp, 540, 120, 26, hex(0xffd9a0, 50));
+    rect(g, lamp - 4, 250, 8, 262, hex(0x2b2238));
+    rect(g, lamp - 14, 506, 28, 8, hex(0x2b2238));
+    glow(g, lamp, 250, 100, hex(0xffd9a0), 6, 0.1);
+    polygon(g, {{lamp - 16, 240}, {lamp + 16, 240}, {lamp + 10, 262}, {lamp - 10, 262}}, hex(0x2b2238));
+    circle(g, lamp, 252, 9, hex(0xfff0c8));
     return g;
 }
 
@@ -113,8 +114,8 @@ GraphicsData beachSunset()
 {
     GraphicsData g;
     Rgba air = hex(0xf9d0a4);
-    bands(g, 0, 170, hex(0x7c7fc4), hex(0xe7a1bb), 10);
-    bands(g, 170, 335, hex(0xe7a1bb), hex(0xfde0a8), 10);
+    bands(g, 0, 170, hex(0x7c7fc4), hex(0xe7a1bb), 20);
+    bands(g, 170, 335, hex(0xe7a1bb), hex(0xfde0a8), 20);
     glow(g, 110, 320, 150, hex(0xffe3a0), 6, 0.13);
     circle(g, 110, 322, 58, hex(0xffd37c));
     puff(g, -250, 150, 180, 40, hex(0xf6b7c4, 200));
@@ -131,27 +132,28 @@ GraphicsData beachSunset()
     bands(g, 440, 600, hex(0xe6c08f), hex(0xf4d9ad), 6);
     ridge(g, {{-480, 446}, {-300, 452}, {-120, 444}, {60, 454}, {240, 445}, {480, 452}}, 462, hex(0xfff7ea, 220));
     scatter(g, -470, 480, 940, 110, 70, 1.4, hex(0xc9a473, 140), 19);
-    // A palm leaning in from the left.
+    // A palm on the left, leaning out of the picture.
+    Point top{-205, 250};
     Path trunk;
-    trunk.moveTo({-430, 600}).cubicTo({-420, 480}, {-380, 360}, {-320, 250}).lineTo({-304, 258})
-        .cubicTo({-360, 370}, {-395, 480}, {-398, 600}).close();
+    trunk.moveTo({-120, 600}).cubicTo({-125, 480}, {-150, 350}, {top.x - 8, top.y}).lineTo({top.x + 8, top.y + 6})
+        .cubicTo({-132, 360}, {-104, 480}, {-96, 600}).close();
     fill(g, trunk, hex(0x8a6444));
-    for (int i = 0; i < 7; ++i) rect(g, -414 + i * 12, 560 - i * 48, 22, 4, hex(0x6e4e34));
-    const double fronds[][2] = {{-470, 270}, {-420, 210}, {-330, 190}, {-230, 230}, {-200, 300}, {-300, 320}};
+    for (int i = 0; i < 7; ++i) rect(g, -121 - i * 9.5, 560 - i * 46, 22, 4, hex(0x6e4e34));
+    const double fronds[][2] = {{-330, 300}, {-300, 200}, {-220, 170}, {-120, 200}, {-80, 270}, {-190, 330}};
     for (const auto& f : fronds) {
         Path leaf;
-        leaf.moveTo({-312, 250}).curveTo({(f[0] - 312) / 2, f[1] - 40}, {f[0], f[1]})
-            .curveTo({(f[0] - 312) / 2 + 10, f[1] - 5}, {-312, 256}).close();
+        leaf.moveTo(top).curveTo({(f[0] + top.x) / 2, f[1] - 40}, {f[0], f[1]})
+            .curveTo({(f[0] + top.x) / 2 + 10, f[1] - 5}, {top.x, top.y + 6}).close();
         fill(g, leaf, hex(0x3f7f56));
     }
-    circle(g, -312, 252, 10, hex(0x6a4a2e));
+    circle(g, top.x, top.y + 2, 10, hex(0x6a4a2e));
     // Shells and a starfish in the front.
-    ellipse(g, 300, 570, 14, 9, hex(0xf6c9c0));
-    ellipse(g, 340, 585, 9, 6, hex(0xfbe6dc));
+    ellipse(g, 130, 570, 14, 9, hex(0xf6c9c0));
+    ellipse(g, 160, 585, 9, 6, hex(0xfbe6dc));
     Path star;
     for (int i = 0; i < 10; ++i) {
         double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 7 : 17;
-        Point p{-250 + r * std::cos(a), 575 + r * std::sin(a)};
+        Point p{-150 + r * std::cos(a), 578 + r * std::sin(a)};
         if (i == 0) star.moveTo(p); else star.lineTo(p);
     }
     star.close();
@@ -164,7 +166,7 @@ GraphicsData forestMoonlight()
 {
     GraphicsData g;
     Rgba air = hex(0x7f93bb);
-    bands(g, 0, 380, hex(0x1c2a4d), hex(0x51679a), 14);
+    bands(g, 0, 392, hex(0x1c2a4d), hex(0x51679a), 30);
     scatter(g, -470, 8, 940, 200, 50, 1.3, hex(0xf6f3e0, 210), 23);
     glow(g, 220, 95, 110, hex(0xe9f0ff), 6, 0.09);
     circle(g, 220, 95, 36, hex(0xf5f2dc));
@@ -177,25 +179,26 @@ GraphicsData forestMoonlight()
             polygon(g, {{x - step * 0.45, base}, {x, base - h * k}, {x + step * 0.45, base}}, c);
         }
     };
-    firs(360, 150, 46, 0, faded(hex(0x223858), air, 0.55));
-    firs(400, 190, 60, 20, faded(hex(0x1d3050), air, 0.3));
+    firs(350, 170, 44, 0, faded(hex(0x2a4266), air, 0.35));
+    firs(372, 200, 58, 22, faded(hex(0x22395c), air, 0.18));
+    firs(396, 240, 76, 50, hex(0x1b2d4a));
     // The clearing floor, lit by the moon in the middle.
     bands(g, 390, 600, hex(0x3b5873), hex(0x2a4058), 6);
     ellipse(g, 40, 520, 300, 60, hex(0x6b88a6, 110));
     ellipse(g, 40, 520, 200, 38, hex(0x86a2bd, 90));
     // Near trunks and canopies at the edges.
-    for (double x : {-400.0, 380.0}) {
+    for (double x : {-420.0, -200.0, 215.0, 430.0}) {
         rect(g, x - 24, 120, 48, 480, hex(0x1f2a40));
         polygon(g, {{x - 130, 330}, {x, 40}, {x + 130, 330}}, hex(0x1a2b45));
         polygon(g, {{x - 110, 200}, {x, -20}, {x + 110, 200}}, hex(0x1d304b));
     }
     // Mushrooms and fireflies.
-    for (double x : {-300.0, -270.0, 280.0}) {
+    for (double x : {-150.0, -128.0, 150.0}) {
         rect(g, x - 3, 560, 6, 16, hex(0xe8e2d2));
         ellipse(g, x, 560, 13, 8, hex(0xd9707a));
         circle(g, x - 4, 557, 2, hex(0xffffff));
     }
-    const double flies[][2] = {{-200, 300}, {-120, 420}, {150, 260}, {260, 380}, {-330, 460}, {60, 330}, {330, 470}};
+    const double flies[][2] = {{-150, 300}, {-110, 430}, {120, 250}, {160, 380}, {-330, 460}, {80, 330}, {330, 470}, {-40, 200}};
     for (const auto& f : flies) {
         glow(g, f[0], f[1], 16, hex(0xfff3a0), 3, 0.18);
         circle(g, f[0], f[1], 2.6, hex(0xfffbd0));
@@ -210,33 +213,35 @@ GraphicsData bedroomFairyLights()
     rect(g, -480, 0, 960, 470, hex(0xf2d6df));
     for (double x = -480; x < 480; x += 48) rect(g, x, 0, 20, 470, hex(0xf6e2e8));
     // The window: night sky, a crescent moon, a cross bar, curtains.
-    rect(g, -300, 90, 190, 220, hex(0xfaf4f0));
-    rect(g, -290, 100, 170, 200, hex(0x3b4c82));
-    scatter(g, -285, 105, 160, 120, 14, 1.4, hex(0xfff6d8), 29);
-    circle(g, -160, 150, 22, hex(0xfff4c6));
-    circle(g, -150, 143, 20, hex(0x3b4c82));
-    rect(g, -209, 100, 8, 200, hex(0xfaf4f0));
-    rect(g, -290, 196, 170, 8, hex(0xfaf4f0));
+    rect(g, -250, 90, 170, 220, hex(0xfaf4f0));
+    rect(g, -240, 100, 150, 200, hex(0x3b4c82));
+    scatter(g, -235, 105, 140, 120, 14, 1.4, hex(0xfff6d8), 29);
+    circle(g, -125, 150, 20, hex(0xfff4c6));
+    circle(g, -116, 143, 18, hex(0x3b4c82));
+    rect(g, -169, 100, 8, 200, hex(0xfaf4f0));
+    rect(g, -240, 196, 150, 8, hex(0xfaf4f0));
     Path curtainL, curtainR;
-    curtainL.moveTo({-320, 80}).lineTo({-265, 80}).cubicTo({-275, 160}, {-300, 240}, {-285, 330}).lineTo({-330, 330}).close();
-    curtainR.moveTo({-90, 80}).lineTo({-145, 80}).cubicTo({-135, 160}, {-110, 240}, {-125, 330}).lineTo({-80, 330}).close();
+    curtainL.moveTo({-270, 80}).lineTo({-218, 80}).cubicTo({-228, 160}, {-250, 240}, {-236, 330}).lineTo({-280, 330}).close();
+    curtainR.moveTo({-60, 80}).lineTo({-112, 80}).cubicTo({-102, 160}, {-80, 240}, {-94, 330}).lineTo({-50, 330}).close();
     fill(g, curtainL, hex(0xe49ab3));
     fill(g, curtainR, hex(0xe49ab3));
-    rect(g, -335, 72, 270, 10, hex(0xc9869d));
-    // A shelf with books and a plant on the right wall.
-    rect(g, 110, 200, 200, 10, hex(0xc89b78));
+    rect(g, -285, 72, 250, 10, hex(0xc9869d));
+    // A shelf with books and a plant above the bed on the right.
+    rect(g, 100, 200, 200, 10, hex(0xc89b78));
     const unsigned books[] = {0x8fb3d9, 0xf2b8c6, 0xf6dc92, 0xa6d1b0, 0xc7a6e0};
-    for (int i = 0; i < 5; ++i) rect(g, 120 + i * 18, 150 + (i % 2) * 10, 15, 50 - (i % 2) * 10, hex(books[i]));
-    rect(g, 250, 170, 30, 30, hex(0xd98c6a));
-    puff(g, 265, 172, 46, 40, hex(0x79b27a));
-    // The bed on the right, with pillow and blanket.
-    rect(g, 230, 330, 250, 170, hex(0xc89b78));
-    rect(g, 240, 380, 240, 110, hex(0xfdf7f2));
-    ellipse(g, 300, 378, 50, 22, hex(0xffffff));
+    for (int i = 0; i < 5; ++i) rect(g, 112 + i * 18, 150 + (i % 2) * 10, 15, 50 - (i % 2) * 10, hex(books[i]));
+    rect(g, 230, 170, 30, 30, hex(0xd98c6a));
+    puff(g, 245, 172, 46, 40, hex(0x79b27a));
+    // The bed: headboard, mattress, pillow and blanket.
+    rect(g, 110, 300, 24, 200, hex(0xb88a66));
+    circle(g, 122, 300, 14, hex(0xb88a66));
+    rect(g, 130, 380, 350, 110, hex(0xfdf7f2));
+    ellipse(g, 190, 378, 50, 22, hex(0xffffff));
     Path blanket;
-    blanket.moveTo({250, 400}).cubicTo({330, 390}, {420, 396}, {480, 392}).lineTo({480, 500}).lineTo({262, 500}).close();
+    blanket.moveTo({150, 404}).cubicTo({250, 392}, {380, 398}, {480, 392}).lineTo({480, 500}).lineTo({160, 500}).close();
     fill(g, blanket, hex(0xb9a4dc));
-    scatter(g, 270, 410, 200, 80, 18, 3, hex(0xe9e0f6), 31);
+    scatter(g, 170, 410, 300, 80, 24, 3, hex(0xe9e0f6), 31);
+    rect(g, 130, 490, 350, 12, hex(0xb88a66));
     // Skirting, floorboards, a round rug under the characters' feet.
     rect(g, -480, 462, 960, 12, hex(0xfaf0ec));
     bands(g, 474, 600, hex(0xd8b08a), hex(0xc59a74), 4);
@@ -272,12 +277,12 @@ GraphicsData stageSpotlight()
     }
     // Side curtains, tied back.
     for (int side : {-1, 1}) {
-        double edge = side * 480.0, inner = side * 250.0;
+        double edge = side * 480.0, inner = side * 150.0;
         Path c;
-        c.moveTo({edge, 0}).lineTo({inner, 0}).cubicTo({side * 240.0, 150}, {side * 300.0, 260}, {side * 330.0, 300})
-            .cubicTo({side * 300.0, 360}, {side * 320.0, 440}, {side * 340.0, 480}).lineTo({edge, 480}).close();
+        c.moveTo({edge, 0}).lineTo({inner, 0}).cubicTo({side * 140.0, 150}, {side * 170.0, 260}, {side * 200.0, 300})
+            .cubicTo({side * 175.0, 360}, {side * 190.0, 440}, {side * 210.0, 480}).lineTo({edge, 480}).close();
         fill(g, c, hex(0xa22a4c));
-        rect(g, side > 0 ? 318 : -342, 292, 24, 14, hex(0xe4b75c));
+        rect(g, side > 0 ? 190 : -214, 292, 24, 14, hex(0xe4b75c));
     }
     // The valance with scallops and gold trim.
     rect(g, -480, 0, 960, 56, hex(0xb3345a));
@@ -294,7 +299,7 @@ GraphicsData stageSpotlight()
     ellipse(g, 0, 575, 200, 32, hex(0xfff1c0, 70));
     ellipse(g, 0, 575, 140, 22, hex(0xfff6d6, 60));
     // Hanging stars.
-    const double stars[][2] = {{-200, 120}, {-120, 160}, {130, 140}, {210, 110}};
+    const double stars[][2] = {{-110, 120}, {-60, 170}, {70, 150}, {120, 110}};
     for (const auto& s : stars) {
         rect(g, s[0] - 0.8, 56, 1.6, s[1] - 56, hex(0xe4b75c, 160));
         Path star;
@@ -314,7 +319,7 @@ GraphicsData stageSpotlight()
 GraphicsData withMargins(const GraphicsData& place, Rgba sky, Rgba floor)
 {
     GraphicsData g;
-    rect(g, kLeft, -120, kRight - kLeft, 121, sky);
+    rect(g, kLeft, -120, kRight - kLeft, 960, sky);  // also under the place: no gap shows through
     g.append(place);
     rect(g, kLeft, 599, kRight - kLeft, 241, floor);
     return g;

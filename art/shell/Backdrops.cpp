@@ -2,6 +2,7 @@
 #include "art/shell/Backdrops.h"
 
 #include "art/kit/Palette.h"
+#include "art/menu/Icons.h"
 #include "art/shell/SceneDrawing.h"
 #include "stage/Bitmap.h"
 #include "stage/Capture.h"
@@ -123,17 +124,11 @@ std::unique_ptr<stage::Clip> makeBook()
         rect(g, kLeft, -120, -kLeft - inner, 960, withAlpha(ink, 0.03));
         rect(g, inner, -120, kRight - inner, 960, withAlpha(ink, 0.03));
     }
-    // Gold flourishes in the top corners of a phone's view.
+    // Gold twinkles in the top corners of a phone's view, like the gilt corners of a picture book.
     for (int side : {-1, 1}) {
-        Path curl;
-        double x = side * 176.0;
-        curl.moveTo({x, 4}).cubicTo({x - side * 40.0, 6}, {x - side * 46.0, 30}, {x - side * 26.0, 34})
-            .cubicTo({x - side * 12.0, 36}, {x - side * 12.0, 20}, {x - side * 22.0, 22});
-        stroke(g, curl, 2.2, hex(0xe2bf6a, 210));
-        Path curl2;
-        curl2.moveTo({x - side * 2.0, 4}).cubicTo({x, 44}, {x - side * 24.0, 50}, {x - side * 26.0, 36});
-        stroke(g, curl2, 2.2, hex(0xe2bf6a, 210));
-        g.beginFill(hex(0xf3d98a)).drawCircle(x - side * 22.0, 22, 3).endFill();
+        g.append(icons::sparkle(side * 158.0, 24, 10, hex(0xf1d27c, 230)));
+        g.append(icons::sparkle(side * 136.0, 44, 5, hex(0xf6e2a4, 210)));
+        g.append(icons::sparkle(side * 166.0, 52, 4, hex(0xf6e2a4, 190)));
     }
     auto clip = std::make_unique<stage::Clip>();
     clip->setName(std::string(assets::shell::kBook));

@@ -34,7 +34,7 @@ std::unique_ptr<stage::Clip> makeBackdrop();
 std::unique_ptr<stage::Clip> makeThumbnail(int index);
 inline constexpr double kThumbWidth = 72;
 inline constexpr double kThumbHeight = 100;
-// The book: a soft vignette and gold corner flourishes over the backdrop's edges.
+// The book: a soft vignette at the sides and gold twinkles in the top corners.
 std::unique_ptr<stage::Clip> makeBook();
 
 }  // namespace art::shell

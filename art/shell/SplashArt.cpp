@@ -72,11 +72,11 @@ std::unique_ptr<stage::Clip> makeSplashScreen()
     }());
     auto name = stage::makeSymbol([] {
         stage::TextStyle style;
-        style.size = 96;
+        style.size = 82;
         style.bold = true;
         style.align = stage::TextAlign::Center;
         style.color = hex(0xffffff);
-        style.outlineWidth = 9;
+        style.outlineWidth = 8;
         style.outlineColor = hex(0xd2648e);
         return std::make_unique<stage::Text>("Poppet", style);
     });
@@ -111,10 +111,14 @@ std::unique_ptr<stage::Clip> makeSplashScreen()
         }
         double pop = easeOutBack(ramp(f, 4, 20));
         double bob = f > 20 ? 4 * std::sin((f - 20) * 0.25) : 0;
-        frame.placements.push_back(placed("name", name, 0, kCentreY + 34 + bob, std::max(pop, 0.01), fade));
+        auto title = placed("name", name, 0, kCentreY + 30 + bob, std::max(pop, 0.05), fade);
+        title.visible = pop >= 0.05;  // not drawn until it has a size to read at
+        frame.placements.push_back(title);
         double heartPop = easeOutBack(ramp(f, 14, 26));
-        frame.placements.push_back(
-            placed("heart", heart, 0, kCentreY - 95 - 6 * std::fabs(std::sin(f * 0.3)), std::max(heartPop, 0.01), fade));
+        auto heartPlaced = placed("heart", heart, 0, kCentreY - 95 - 6 * std::fabs(std::sin(f * 0.3)),
+                                  std::max(heartPop, 0.05), fade);
+        heartPlaced.visible = heartPop >= 0.05;
+        frame.placements.push_back(heartPlaced);
         frame.placements.push_back(placed("tagline", tagline, 0, kCentreY + 90, 1, ramp(f, 24, 40) * fade));
         // A run of three dots below: the lit one moves along.
         for (int d = 0; d < 3; ++d) {

@@ -124,7 +124,7 @@ std::unique_ptr<stage::Clip> makeTitleScreen(stage::AssetLibrary& library)
     title->addChild(shapeOf(std::move(sparkles)));
     auto heart = art::transformed(icons::heart(26, hex(0xf07fa6)), stage::Matrix::translation(0, 150));
     title->addChild(shapeOf(std::move(heart)));
-    title->addChild(std::make_unique<stage::Text>("Poppet", titleStyle(92))).setY(248);
+    title->addChild(std::make_unique<stage::Text>("Poppet", titleStyle(84))).setY(246);
     stage::TextStyle small;
     small.size = 20;
     small.color = hex(0xa84d72);

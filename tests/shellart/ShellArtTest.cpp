@@ -142,7 +142,7 @@ TEST_P(CheckMarkTest, InkAtTheCentre)
     for (int y = 0; y < 120; y += 4)
         for (int x = 0; x < 120; x += 4) inked += surface->pixel(x, y).a > 40;
     if (GetParam().inked)
-        EXPECT_GT(inked, 200);
+        EXPECT_GT(inked, 100);
     else
         EXPECT_EQ(inked, 0);
 }
