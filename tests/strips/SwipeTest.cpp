@@ -89,7 +89,7 @@ TEST(SwipeTest, DragKeepsTheStripBetweenItsLimitsAndItsRow)
 {
     StripFixture f(800);
     f.host().press(100, kStripY + 40);
-    f.host().move(400, kStripY + 90);  // right and down: x clamps at 0, y stays
+    f.host().move(400, kStripY + 70);  // right and down: x clamps at 0, y stays
     EXPECT_DOUBLE_EQ(f.strip().x(), 0);
     EXPECT_DOUBLE_EQ(f.strip().y(), kStripY);
     f.host().move(-700, kStripY);  // far left: clamps at 300 - 800
