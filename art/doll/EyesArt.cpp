@@ -47,11 +47,17 @@ constexpr EyeRow kEyes[d::kEyeDesigns] = {
 struct EyeShape {
     const EyeRow& row;
     double cx = body::kEyeX, cy = body::kEyeLine;
-    double x(double t) const { return cx - row.halfWidth + 2 * row.halfWidth * t; }
+    double x(double t) const { return cx - halfWidth() + 2 * halfWidth() * t; }
+    // The table's sizes, enlarged a little: the doll's eyes are big and expressive.
+    static constexpr double kSize = 1.12;
+    double halfWidth() const { return row.halfWidth * kSize; }
+    double irisRadius() const { return row.iris * kSize; }
+    double upper() const { return row.upper * kSize; }
+    double lower() const { return row.lower * kSize; }
     double base(double t) const { return cy + row.tilt * 0.35 - row.tilt * 1.35 * t; }
-    double up(double t) const { return base(t) - row.upper * std::sin(M_PI * std::pow(t, row.apex)); }
-    double low(double t) const { return base(t) + row.lower * std::sin(M_PI * std::pow(t, 1.1)); }
-    double tOf(double px) const { return (px - (cx - row.halfWidth)) / (2 * row.halfWidth); }
+    double up(double t) const { return base(t) - upper() * std::sin(M_PI * std::pow(t, row.apex)); }
+    double low(double t) const { return base(t) + lower() * std::sin(M_PI * std::pow(t, 1.1)); }
+    double tOf(double px) const { return (px - (cx - halfWidth())) / (2 * halfWidth()); }
 
     std::vector<Point> upperEdge(double from = 0, double to = 1, int n = 28) const
     {
@@ -114,7 +120,7 @@ void whites(stage::GraphicsData& g, const EyeShape& e)
 
 void iris(stage::GraphicsData& g, const EyeShape& e)
 {
-    fill(g, polyline(e.clampedCircle(e.irisCentre(), e.row.iris), true), colours::kIris);
+    fill(g, polyline(e.clampedCircle(e.irisCentre(), e.irisRadius()), true), colours::kIris);
 }
 
 void lids(stage::GraphicsData& g, const EyeShape& e)
@@ -157,8 +163,8 @@ void lines(stage::GraphicsData& g, const EyeShape& e)
 {
     const Rgba c = colours::kIrisLine;
     Point ic = e.irisCentre();
-    stroke(g, polyline(e.clampedCircle(ic, e.row.iris), true), 0.9, c);
-    fill(g, polyline(e.clampedCircle(ic, e.row.iris * 0.45), true), c);
+    stroke(g, polyline(e.clampedCircle(ic, e.irisRadius()), true), 0.9, c);
+    fill(g, polyline(e.clampedCircle(ic, e.irisRadius() * 0.45), true), c);
     stroke(g, polyline(e.upperEdge(), false), 1.8, c);
     stroke(g, polyline(e.lowerEdge(0.12, 0.92), false), 1, withAlpha(c, 0.55));
 }
@@ -197,7 +203,7 @@ void lashes(stage::GraphicsData& g, const EyeShape& e)
     }
     // catchlights
     Point ic = e.irisCentre();
-    double r = e.row.iris;
+    double r = e.irisRadius();
     fill(g, Path::ellipse({ic.x + r * 0.3, ic.y - r * 0.35}, r * 0.26, r * 0.26), hex(0xffffff, 235));
     fill(g, Path::ellipse({ic.x - r * 0.35, ic.y + r * 0.3}, r * 0.12, r * 0.12), hex(0xffffff, 190));
 }

@@ -29,7 +29,7 @@ std::unique_ptr<stage::Clip> makeBlush(std::string name = "blush");
 
 // Where each feature's designs lie in doll units, for framing previews.
 inline constexpr stage::Rect kBrowsBox{-44, 64, 88, 26};
-inline constexpr stage::Rect kEyesBox{-46, 72, 92, 40};
+inline constexpr stage::Rect kEyesBox{-48, 68, 96, 48};
 inline constexpr stage::Rect kLipsBox{-18, 124, 36, 22};
 inline constexpr stage::Rect kFaceBox{-58, 20, 116, 140};
 

@@ -38,13 +38,13 @@ struct StyleRow {
 };
 
 constexpr StyleRow kStyles[] = {
-    {"longStraight", 11, 60, 0, 36, 78, {300, 20, 4, 0}, {300, 20, 4, 0}, 330, 66, Hem::Blunt, 0, 0, false, Extra::None},
+    {"longStraight", 11, 60, 0, 36, 78, {300, 16, 4, 0}, {300, 16, 4, 0}, 330, 66, Hem::Blunt, 0, 0, false, Extra::None},
     {"sideSwept", 10, 62, 16, 34, 80, {250, 20, 8, 0}, {255, 22, 8, 24}, 285, 72, Hem::Round, 2.5, 3, false, Extra::None},
     {"bob", 12, 64, 0, 37, 80, {160, 20, -5, 0}, {160, 20, -5, 0}, 168, 64, Hem::Round, 0, 0, false, Extra::None},
     {"pixie", 14, 57, 12, 36, 84, {118, 10, 0, 14}, {118, 10, 0, 26}, 132, 54, Hem::Round, 1.5, 5, false, Extra::None},
     {"layered", 10, 61, 0, 36, 78, {262, 18, 6, 0}, {262, 18, 6, 0}, 300, 70, Hem::Vee, 1.8, 6, false, Extra::None},
     {"flip", 11, 63, 0, 37, 80, {188, 18, 15, 0}, {188, 18, 15, 0}, 198, 84, Hem::Round, 0, 0, false, Extra::None},
-    {"waistLong", 10, 59, 0, 36, 78, {385, 19, 2, 0}, {385, 19, 2, 0}, 420, 62, Hem::Blunt, 0.8, 3, false, Extra::None},
+    {"waistLong", 10, 59, 0, 36, 78, {385, 15, 2, 0}, {385, 15, 2, 0}, 420, 62, Hem::Blunt, 0.8, 3, false, Extra::None},
     {"curlyVolume", 9, 76, 0, 38, 80, {232, 28, 12, 0}, {232, 28, 12, 0}, 262, 96, Hem::Round, 5, 9, true, Extra::None},
     {"wavyMid", 10, 63, 0, 36, 79, {228, 22, 8, 0}, {228, 22, 8, 0}, 248, 76, Hem::Round, 4, 3, false, Extra::None},
     {"chinBob", 13, 60, 0, 38, 80, {146, 16, 0, 0}, {146, 16, 0, 0}, 150, 58, Hem::Blunt, 0, 0, false, Extra::None},
