@@ -196,11 +196,10 @@ TEST(DesktopSave, WritesAPngOfTheClassSizeIntoThePicturesFolder)
     EXPECT_EQ(size->second, 625);
 }
 
-TEST(DesktopSave, AnUnwritableFolderReportsAndTheNextSaveWorks)
+TEST(DesktopSave, AFolderThatCannotBeMadeReportsAndTheNextSaveWorks)
 {
     ScopedHome home;
     const fs::path folder = home.dir() / "Pictures" / "Poppet";
-    fs::create_directories(folder);
     host::DesktopPhotoLibrary photos;
     stage::FixedDisplay display(360, 640);
     stage::SeededRandom random(1);
@@ -212,19 +211,23 @@ TEST(DesktopSave, AnUnwritableFolderReportsAndTheNextSaveWorks)
     stage::Node& main = stage.root().addChild(library.make("mainScene"));
     for (int i = 0; i < 4; ++i) stage.tick();
     auto* panel = static_cast<stage::Container&>(main).childByName("backgrounds")->behaviour<poppet::BackgroundsPanel>();
+    ASSERT_NE(panel, nullptr);
 
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore folder permissions";
+    // The pictures folder gives way to a plain file of the same name: no folder can be made.
+    fs::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
     panel->saveCamRoll();
     stage.tick();
     ASSERT_FALSE(log.lines().empty());
-    EXPECT_EQ(log.lines().back().rfind("photo not saved: ", 0), 0u);
+    EXPECT_EQ(log.lines().back().rfind("photo not saved: ", 0), 0u) << log.lines().back();
+    EXPECT_TRUE(photos.lastSaved().empty());
 
-    fs::permissions(folder, fs::perms::owner_all);
+    fs::remove(folder);
     panel->saveCamRoll();
     stage.tick();
-    EXPECT_FALSE(photos.lastSaved().empty());
+    ASSERT_FALSE(photos.lastSaved().empty());
     EXPECT_TRUE(fs::exists(photos.lastSaved()));
+    EXPECT_EQ(pngSize(photos.lastSaved()), (std::pair{360, 600}));
 }
 
 }  // namespace
