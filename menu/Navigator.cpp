@@ -4,6 +4,7 @@
 // whether the fabric mask goes stale, and the panel's own handlers. Panels whose own handlers
 // are not part of the game yet have none in their row; their tabs follow the menu's tab
 // convention here. Peers: menu/MenuPanel.h, menu/MenuStartup.cpp, panels/*.
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -56,8 +57,8 @@ void doneButtonOff(MenuPanel& menu)
 // Zoom, swipe and mask effects, by panel number (index 0 unused).
 constexpr SwipeEnd O = SwipeEnd::OnOpening, B = SwipeEnd::OnOpeningAndClosing, N = SwipeEnd::No;
 const PanelRoutines kRoutines[] = {
+    // panel, scale, y, swipe, mask, tabs, open, close
     {0, std::nullopt, 0, N, false, false, nullptr, nullptr},
-    //  panel  scale  y     swipe  mask   tabs   open            close
     {1, 4, -50, O, false, false, facePanelOpen, facePanelClose},
     {2, 3, -50, B, false, false, hairPanelOpen, hairPanelClose},
     {3, 2, 0, N, false, false, nullptr, nullptr},
