@@ -7,9 +7,10 @@
 //   BM_BareDollTree             baseline: a tree of the doll's shape (42 empty layers)
 //   BM_RenderDoll               drawing one doll into a 400 x 600 surface
 // `ratio doll_vs_bare_tree` is the doll's cost against the bare tree of the same shape. peakMB is
-// the process's peak resident size; perDollKB the resident growth per doll kept alive.
+// the process's peak resident size; perDollKB the heap in use per doll kept alive.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -36,15 +37,8 @@ double peakMegabytes()
     return usage.ru_maxrss / 1024.0;
 }
 
-double residentKilobytes()
-{
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * 4.0;
-}
+// Heap bytes in use (freed memory the allocator keeps does not count).
+double heapKilobytes() { return double(mallinfo2().uordblks) / 1024.0; }
 
 stage::AssetLibrary& library()
 {
@@ -82,9 +76,9 @@ void BM_MakeDoll(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(library().make(std::string(assets::doll::kGirl)));
     // memory of dolls kept alive
     std::vector<std::unique_ptr<stage::Node>> dolls;
-    const double before = residentKilobytes();
+    const double before = heapKilobytes();
     for (int i = 0; i < 50; ++i) dolls.push_back(library().make(std::string(assets::doll::kGirl)));
-    state.counters["perDollKB"] = (residentKilobytes() - before) / 50;
+    state.counters["perDollKB"] = (heapKilobytes() - before) / 50;
     state.counters["peakMB"] = peakMegabytes();
 }
 BENCHMARK(BM_MakeDoll)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
