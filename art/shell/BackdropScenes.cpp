@@ -332,7 +332,8 @@ const std::vector<BackdropRow>& backdrops()
     using stage::ColorMatrixFilter;
     using stage::DropShadowFilter;
     using stage::GlowFilter;
-    // A colour matrix that scales red, green and blue and adds a little of a tint.
+    // A colour matrix that scales red, green and blue and adds a little of a tint. Kept gentle:
+    // skin lit by a sunset should still read as skin.
     auto tint = [](double r, double gg, double b, double ro, double go, double bo) {
         ColorMatrixFilter m;
         m.matrix = {r, 0, 0, 0, ro, 0, gg, 0, 0, go, 0, 0, b, 0, bo, 0, 0, 0, 1, 0};
@@ -359,15 +360,15 @@ const std::vector<BackdropRow>& backdrops()
     };
     static const std::vector<BackdropRow> rows = {
         {"garden", "Garden", withMargins(garden(), hex(0x9fd3ef), hex(0x84c060)), {}, {}},
-        {"cityDusk", "City at dusk", withMargins(cityDusk(), hex(0x3f3d7a), hex(0x6f6180)), {glowOf(0xffb870, 0.55, 22, 1.4)}, {tint(0.9, 0.82, 0.98, 14, 4, 18)}},
+        {"cityDusk", "City at dusk", withMargins(cityDusk(), hex(0x3f3d7a), hex(0x6f6180)), {glowOf(0xffb870, 0.55, 22, 1.4)}, {tint(0.97, 0.93, 1.0, 4, 0, 8)}},
         {"beachSunset", "Beach at sunset", withMargins(beachSunset(), hex(0x7c7fc4), hex(0xf4d9ad)), {glowOf(0xff9c5e, 0.6, 26, 1.5)},
-         {tint(1.04, 0.9, 0.76, 20, 6, 0)}},
+         {tint(1.02, 0.94, 0.85, 6, 2, 0)}},
         {"forestMoonlight", "Moonlit forest", withMargins(forestMoonlight(), hex(0x1c2a4d), hex(0x2a4058)), {glowOf(0xc4dcff, 0.5, 20, 1.3)},
-         {tint(0.72, 0.8, 0.98, 0, 6, 26)}},
+         {tint(0.86, 0.9, 1.0, 0, 4, 14)}},
         {"bedroomFairyLights", "Fairy lights", withMargins(bedroomFairyLights(), hex(0xf2d6df), hex(0xc59a74)), {glowOf(0xffe08a, 0.7, 30, 1.8)},
-         {tint(1.02, 0.95, 0.84, 10, 6, 0)}},
+         {tint(1.0, 0.97, 0.9, 6, 4, 0)}},
         {"stageSpotlight", "On stage", withMargins(stageSpotlight(), hex(0xb3345a), hex(0x7c4d33)),
-         {glowOf(0xff8fc8, 0.5, 18, 1.3), shadowOf(16, 70, 0x2a0818, 0.55, 14)}, {tint(1.06, 0.94, 1.0, 18, 8, 12)}},
+         {glowOf(0xff8fc8, 0.5, 18, 1.3), shadowOf(16, 70, 0x2a0818, 0.55, 14)}, {tint(1.03, 0.95, 1.0, 8, 2, 6)}},
     };
     return rows;
 }

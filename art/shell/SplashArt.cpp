@@ -105,9 +105,10 @@ std::unique_ptr<stage::Clip> makeSplashScreen()
             double a = s * M_PI / 4 + f * 0.03, rad = 150 + 8 * std::sin(f * 0.2 + s);
             double twinkle = 0.55 + 0.45 * std::sin(f * 0.35 + s * 1.3);
             double in = ramp(f, 6 + s, 16 + s);
-            frame.placements.push_back(placed("sparkle" + std::to_string(s + 1), sparkle, rad * std::cos(a),
-                                              kCentreY + rad * 0.8 * std::sin(a), twinkle * in,
-                                              in * fade, f * 4.0));
+            auto star = placed("sparkle" + std::to_string(s + 1), sparkle, rad * std::cos(a),
+                               kCentreY + rad * 0.8 * std::sin(a), std::max(twinkle * in, 0.05), in * fade, f * 4.0);
+            star.visible = in > 0;  // a node scaled to nothing is left out rather than drawn at 0
+            frame.placements.push_back(star);
         }
         double pop = easeOutBack(ramp(f, 4, 20));
         double bob = f > 20 ? 4 * std::sin((f - 20) * 0.25) : 0;
