@@ -50,13 +50,15 @@ std::unique_ptr<stage::Shape> shapeNamed(std::string name, stage::GraphicsData g
 std::string wellOf(std::string_view control) { return std::string(control) + "Well"; }
 
 // ---- Layout, in menu units -----------------------------------------------------------------
-// Tab 1: the skin and eye colour strips side by side, then the brows with the two re-deal
-// buttons, then the eyes.
-constexpr Rect kSkinWindow{-330, 832, face::kStripWindow, 80};
-constexpr Rect kEyesColoursWindow{30, 832, face::kStripWindow, 80};
-constexpr double kBrowsY = 978, kBrowsLeft = -348, kBrowTile = 59, kBrowPitch = 63, kBrowTileHeight = 76;
-constexpr double kRandomizeX = 206, kChaosX = 300;
-constexpr double kEyesY = 1100, kEyeTile = 64, kEyePitch = 69, kEyeTileHeight = 84;
+// Tab 1: the skin and eye colour strips side by side, then the brows (two rows of four) with
+// the two re-deal buttons, then the eyes (two rows of five), both at about their size on the
+// doll, so thin brows and small irises still read.
+constexpr Rect kSkinWindow{-330, 826, face::kStripWindow, 80};
+constexpr Rect kEyesColoursWindow{30, 826, face::kStripWindow, 80};
+constexpr double kGridTile = 100, kGridTileHeight = 62, kGridPitch = 104, kGridRowPitch = 66;
+constexpr double kBrowsLeft = -330, kBrowsY = 947;
+constexpr double kRandomizeX = 150, kChaosX = 270, kRedealY = 980, kRedealSize = 104;
+constexpr double kEyesLeft = -258, kEyesY = 1085;
 // Tab 2: liner above shadow, each a row with picture, strip and off button, then its alpha
 // row; freckles and blush at the right.
 constexpr double kRowPitch = 92;
@@ -65,7 +67,7 @@ constexpr double kPicX = -318, kStripLeft = -282, kOffX = 70;
 constexpr double kAlphaLeft = -300, kAlphaPitch = 92;
 constexpr double kChooserX = 262, kChooserSize = 104;
 // Tab 3: the lip previews with their picture, then the lip palette.
-constexpr double kLipsY = 905, kLipsLeft = -250, kLipTile = 72, kLipPitch = 78, kLipTileHeight = 100;
+constexpr double kLipsY = 900, kLipsLeft = -282, kLipTile = 72, kLipPitch = 76, kLipTileHeight = 84;
 constexpr double kLipsColoursY = 992, kLipsPitch = 68, kLipsRowPitch = 90;
 constexpr int kLipsColumns = 10;
 
@@ -79,7 +81,9 @@ struct PreviewRow {
     int count;
     Rect design;  // where the designs lie in doll units
     double scale;
-    double left, centreY, tile, tileHeight, pitch;
+    double left, centreY, tile, tileHeight, pitch;  // centreY of the first row
+    int columns = 0;                                // 0: one row
+    double rowPitch = 0;
 };
 
 // Send a preview to its design: the design clip itself (brows) or its sub-layers.
@@ -99,9 +103,11 @@ void addPreviewRow(stage::Clip& panel, const PreviewRow& row, bool shown)
     list->setName(std::string(row.name));
     const double cx0 = row.design.x + row.design.width / 2, cy0 = row.design.y + row.design.height / 2;
     for (int i = 0; i < row.count; ++i) {
-        double cx = row.left + row.tile / 2 + i * row.pitch;
-        cards.append(roundRectOutlined({cx - row.tile / 2, row.centreY - row.tileHeight / 2, row.tile, row.tileHeight},
-                                       12, ui::kButton, 2, ui::kPanelEdge));
+        int column = row.columns > 0 ? i % row.columns : i, line = row.columns > 0 ? i / row.columns : 0;
+        double cx = row.left + row.tile / 2 + column * row.pitch;
+        double cy = row.centreY + line * row.rowPitch;
+        cards.append(roundRectOutlined({cx - row.tile / 2, cy - row.tileHeight / 2, row.tile, row.tileHeight}, 12,
+                                       ui::kButton, 2, ui::kPanelEdge));
         auto preview = row.make(std::string(row.name) + std::to_string(i));
         showPreviewDesign(*preview, i + 1);
         // The pad: the whole tile takes the tap (opacity 0 is still hit), in the design's units.
@@ -111,7 +117,7 @@ void addPreviewRow(stage::Clip& panel, const PreviewRow& row, bool shown)
         auto& padShape = preview->addChildAt(shapeNamed("pad", std::move(pad)), 0);
         padShape.setAlpha(0);
         preview->setScale(row.scale);
-        preview->setPosition(cx - row.scale * cx0, row.centreY - row.scale * cy0);
+        preview->setPosition(cx - row.scale * cx0, cy - row.scale * cy0);
         list->addChild(std::move(preview));
     }
     auto well = shapeNamed(wellOf(row.name), std::move(cards));
@@ -193,17 +199,17 @@ void addTabOne(stage::Clip& panel)
     addStrip(panel, names::kSkinColours, face::skinColours(), kSkinWindow, true);
     addStrip(panel, names::kEyesColours, face::eyesColours(), kEyesColoursWindow, true);
     addPreviewRow(panel,
-                  {names::kBrows, makeBrows, assets::doll::kBrowDesigns, kBrowsBox, 0.62, kBrowsLeft, kBrowsY,
-                   kBrowTile, kBrowTileHeight, kBrowPitch},
+                  {names::kBrows, makeBrows, assets::doll::kBrowDesigns, kBrowsBox, 1.05, kBrowsLeft, kBrowsY,
+                   kGridTile, kGridTileHeight, kGridPitch, 4, kGridRowPitch},
                   true);
     addPreviewRow(panel,
-                  {names::kEyes, makeEyes, assets::doll::kEyeDesigns, kEyesBox, 0.66, -kEyePitch * 5 + (kEyePitch - kEyeTile) / 2,
-                   kEyesY, kEyeTile, kEyeTileHeight, kEyePitch},
+                  {names::kEyes, makeEyes, assets::doll::kEyeDesigns, kEyesBox, 1.0, kEyesLeft, kEyesY, kGridTile,
+                   kGridTileHeight, kGridPitch, 5, kGridRowPitch},
                   true);
-    panel.addChild(at(makeRoundButton(std::string(names::kRandomize), face::icons::die(kIconRadius)), kRandomizeX,
-                      kBrowsY, true));
-    panel.addChild(at(makeRoundButton(std::string(names::kChaos), face::icons::burst(kIconRadius + 4)), kChaosX,
-                      kBrowsY, true));
+    panel.addChild(at(makeRoundButton(std::string(names::kRandomize), face::icons::die(kIconRadius * 1.2), kRedealSize),
+                      kRandomizeX, kRedealY, true));
+    panel.addChild(at(makeRoundButton(std::string(names::kChaos), face::icons::burst(kIconRadius * 1.35), kRedealSize),
+                      kChaosX, kRedealY, true));
 }
 
 void addMakeUpRows(stage::Clip& panel, std::string_view pic, GraphicsData picDrawing, std::string_view colours,
@@ -231,7 +237,7 @@ void addTabThree(stage::Clip& panel, stage::AssetLibrary& library)
 {
     panel.addChild(at(picture(names::kLipsPic, face::icons::lipsPicture(kIconRadius)), kPicX, kLipsY, false));
     addPreviewRow(panel,
-                  {names::kLips, makeLips, assets::doll::kLipDesigns, kLipsBox, 1.6, kLipsLeft, kLipsY, kLipTile,
+                  {names::kLips, makeLips, assets::doll::kLipDesigns, kLipsBox, 2.2, kLipsLeft, kLipsY, kLipTile,
                    kLipTileHeight, kLipPitch},
                   false);
     auto palette = library.make(std::string(names::kColourPaletteLips));
