@@ -138,6 +138,24 @@ TEST_F(HairFixture, HairClickSetsTheHairStripRightLimit)
     EXPECT_EQ(*menu().rightLimit, names::kHairRightLimit);
 }
 
+TEST_F(HairFixture, TheLastHairstylesAreReachedByASwipeThenPickedByATap)
+{
+    openHairPanel();
+    ASSERT_TRUE(tap("tab3"));
+    stage::Point from = h.pointOf(kPanel + "hair.#4");
+    h.drag(from.x + 100, from.y, from.x - 160, from.y, 8);
+    h.tick(120);  // coasts to rest near the end, never past it
+    const double rest = control("hair").x();
+    EXPECT_GE(rest, names::kHairRightLimit);
+    EXPECT_LT(rest, names::kHairRightLimit + 60);
+    ASSERT_TRUE(tap("hair.#16"));
+    EXPECT_TRUE(doll("hair").visible());
+    EXPECT_EQ(frameOf("hair"), names::kHairPreviews);
+    EXPECT_EQ(frameOf("hair2"), names::kHairPreviews);
+    // The fixed limit the tap sets is the strip's own end, so the tap does not move it.
+    EXPECT_DOUBLE_EQ(control("hair").x(), rest);
+}
+
 // ---- Colour strips --------------------------------------------------------------------------
 
 struct ColourCase {
