@@ -17,6 +17,7 @@ namespace stage {
 class Surface;
 namespace render {
 struct FrameMemory;
+struct ShapePaths;
 }
 
 struct Node::RenderCache {
@@ -34,6 +35,8 @@ struct Node::RenderCache {
     std::vector<std::pair<std::weak_ptr<const Surface>, uint64_t>> sources;
     // How many times the subtree has been rendered into `surface` (tests and benchmarks read it).
     uint64_t builds = 0;
+    // On a shape: its drawing as ready Cairo paths, rebuilt when the node reports a change.
+    std::shared_ptr<render::ShapePaths> paths;
     // On the root of a rendered tree: what the last frame drew, for redrawing only what changed.
     std::shared_ptr<render::FrameMemory> frame;
 };

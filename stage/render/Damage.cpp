@@ -157,7 +157,8 @@ void walk(Walk& w, const Node& n, const Matrix& parent, const ColorTransform& pa
         for (const auto& child : c->children()) walk(w, *child, m, ct, group);
         return;
     }
-    w.records.push_back({uintptr_t(&n), m, ct, leafSignature(n), changed, group ? *group : padded(m.map(n.localBounds()))});
+    const Rect local = n.kind() == NodeKind::Shape ? shapeBounds(static_cast<const Shape&>(n)) : n.localBounds();
+    w.records.push_back({uintptr_t(&n), m, ct, leafSignature(n), changed, group ? *group : padded(m.map(local))});
 }
 
 void addRect(std::vector<Rect>& rects, Rect r)

@@ -57,6 +57,8 @@ bool alphaGone(const ColorTransform& ct);
 // One file per kind: paint it, and add its coverage as mask geometry (opaque, on `cr`).
 void drawShape(cairo_t* cr, const Shape& shape, const Matrix& m, const ColorTransform& ct);
 void addShapeMask(cairo_t* cr, const Shape& shape, const Matrix& m);
+// The shape's local bounds, kept with its prepared paths (measuring walks the whole drawing).
+Rect shapeBounds(const Shape& shape);
 void drawBitmap(cairo_t* cr, const Bitmap& bitmap, const Matrix& m, const ColorTransform& ct);
 void addBitmapMask(cairo_t* cr, const Bitmap& bitmap, const Matrix& m);
 void drawText(cairo_t* cr, const Text& text, const Matrix& m, const ColorTransform& ct);

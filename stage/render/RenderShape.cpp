@@ -9,11 +9,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <variant>
+#include <vector>
 
 #include "stage/Shape.h"
 #include "stage/Surface.h"
 #include "stage/detail/PathBuilder.h"
+#include "stage/detail/RenderCache.h"
 #include "stage/render/CairoGuards.h"
 #include "stage/render/ColourPaint.h"
 #include "stage/render/RenderContext.h"
@@ -68,47 +71,104 @@ void paintBitmapFill(cairo_t* cr, const BitmapFill& bf, const Matrix& m, const C
 
 }  // namespace
 
+// A shape's runs as Cairo paths in shape space, made once through the shared path builder and
+// replayed each frame with cairo_append_path: walking the command list every frame costs far
+// more than drawing it. Kept in the node's RenderCache; a change to the node (Shape's setters
+// and editGraphics invalidate it) or another drawing object rebuilds it.
+struct ShapePaths {
+    struct Run {
+        std::optional<BeginFill> fill;  // none: a stroke
+        LineStyle line;
+        cairo_path_t* path;
+    };
+    const GraphicsData* graphics = nullptr;
+    std::vector<Run> runs;
+    Rect bounds;  // the shape's local bounds, measured with the paths
+    bool built = false;
+    ShapePaths() = default;
+    ShapePaths(const ShapePaths&) = delete;
+    ShapePaths& operator=(const ShapePaths&) = delete;
+    ~ShapePaths()
+    {
+        for (Run& r : runs) cairo_path_destroy(r.path);
+    }
+};
+
+namespace {
+
+cairo_t* pathContext()
+{
+    // Paths are recorded under the identity, so they are in shape space.
+    static CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    static CairoContextPtr cr(cairo_create(surface.get()));
+    return cr.get();
+}
+
+const ShapePaths& pathsOf(const Shape& shape)
+{
+    if (!shape.renderCache()) const_cast<Shape&>(shape).setRenderCache(std::make_unique<Node::RenderCache>());
+    Node::RenderCache& slot = *shape.renderCache();
+    if (slot.paths && slot.paths->built && !slot.stale && slot.paths->graphics == &shape.graphics()) return *slot.paths;
+    auto paths = std::make_shared<ShapePaths>();
+    paths->graphics = &shape.graphics();
+    cairo_t* cr = pathContext();
+    cairo_identity_matrix(cr);
+    auto record = [&](std::optional<BeginFill> fill, LineStyle line, const PathSteps& steps) {
+        cairo_new_path(cr);
+        detail::appendPath(cr, steps);
+        paths->runs.push_back({std::move(fill), line, cairo_copy_path(cr)});
+        cairo_new_path(cr);
+    };
+    detail::walkGraphics(
+        shape.graphics(), [&](const BeginFill& fill, const PathSteps& steps) { record(fill, LineStyle{}, steps); },
+        [&](const StrokeRun& run) { record(std::nullopt, run.style, run.steps); });
+    paths->bounds = shape.localBounds();
+    paths->built = true;
+    slot.paths = paths;
+    return *slot.paths;
+}
+
+}  // namespace
+
+Rect shapeBounds(const Shape& shape) { return pathsOf(shape).bounds; }
+
 void drawShape(cairo_t* cr, const Shape& shape, const Matrix& m, const ColorTransform& ct)
 {
+    const ShapePaths& paths = pathsOf(shape);
     CairoSave save(cr);
     setCairoMatrix(cr, m);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    detail::walkGraphics(
-        shape.graphics(),
-        [&](const BeginFill& fill, const PathSteps& steps) {
-            cairo_new_path(cr);
-            detail::appendPath(cr, steps);
-            if (auto* solid = std::get_if<SolidFill>(&fill.fill)) {
-                setSourceColour(cr, solid->color, ct);
-                cairo_fill(cr);
-            } else {
-                paintBitmapFill(cr, std::get<BitmapFill>(fill.fill), m, ct);
-            }
-            cairo_new_path(cr);
-        },
-        [&](const StrokeRun& run) {
-            cairo_new_path(cr);
-            detail::appendPath(cr, run.steps);
-            setSourceColour(cr, run.style.color, ct);
-            detail::setStrokeStyle(cr, run.style);
+    for (const ShapePaths::Run& run : paths.runs) {
+        cairo_new_path(cr);
+        cairo_append_path(cr, run.path);
+        if (!run.fill) {
+            setSourceColour(cr, run.line.color, ct);
+            detail::setStrokeStyle(cr, run.line);
             cairo_stroke(cr);
-        });
+        } else if (auto* solid = std::get_if<SolidFill>(&run.fill->fill)) {
+            setSourceColour(cr, solid->color, ct);
+            cairo_fill(cr);
+        } else {
+            paintBitmapFill(cr, std::get<BitmapFill>(run.fill->fill), m, ct);
+        }
+    }
+    cairo_new_path(cr);
 }
 
 void addShapeMask(cairo_t* cr, const Shape& shape, const Matrix& m)
 {
     // Only fills cover: lines of a mask shape are not part of its coverage.
+    const ShapePaths& paths = pathsOf(shape);
     CairoSave save(cr);
     setCairoMatrix(cr, m);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    detail::walkGraphics(
-        shape.graphics(),
-        [&](const BeginFill&, const PathSteps& steps) {
-            cairo_new_path(cr);
-            detail::appendPath(cr, steps);
-            cairo_fill(cr);  // each fill painted opaque: overlapping fills unite
-        },
-        [](const StrokeRun&) {});
+    for (const ShapePaths::Run& run : paths.runs) {
+        if (!run.fill) continue;
+        cairo_new_path(cr);
+        cairo_append_path(cr, run.path);
+        cairo_fill(cr);  // each fill painted opaque: overlapping fills unite
+    }
+    cairo_new_path(cr);
 }
 
 }  // namespace stage::render
