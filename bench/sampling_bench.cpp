@@ -1,8 +1,8 @@
 // One colour pick on the face panel's skin strip, as the player makes it: a tap on a swatch
 // (press and release: the click samples the swatch onto a 19 x 2 white surface, tints the
 // doll's skin, lids, shade and freckles) and the re-render of the frame that shows it. The
-// baseline is a re-render of the same frame with nothing picked; the sample alone is timed
-// too. Prints Google Benchmark's table, then `ratio NAME VALUE goal GOAL` from the medians;
+// baseline is the whole frame drawn again; the tap without the render and the sample alone
+// are timed too. Prints Google Benchmark's table, then `ratio NAME VALUE goal GOAL` from the medians;
 // peakMB is the process's peak resident size.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -79,6 +79,22 @@ void BM_SkinPick(benchmark::State& state)
     state.counters["peakMB"] = peakMegabytes();
 }
 
+// The tap alone: pointer targeting, the click, the sample and the tints, without the render.
+void BM_SkinTapOnly(benchmark::State& state)
+{
+    Game& g = game();
+    stage::Point a = g.pointOf(kSwatch + "1"), b = g.pointOf(kSwatch + "3");
+    bool flip = false;
+    for (auto _ : state) {
+        stage::Point p = flip ? a : b;
+        flip = !flip;
+        g.host.press(p.x, p.y);
+        g.host.release(p.x, p.y);
+    }
+    g.host.stage().renderIfNeeded();
+    state.counters["peakMB"] = peakMegabytes();
+}
+
 void BM_SampleOnly(benchmark::State& state)
 {
     Game& g = game();
@@ -87,19 +103,28 @@ void BM_SampleOnly(benchmark::State& state)
     state.counters["peakMB"] = peakMegabytes();
 }
 
-void BM_SameFrameAgain(benchmark::State& state)
+// The baseline: the whole frame drawn again, the backdrop nudged by half a unit each time so
+// everything in front of it is repainted.
+void BM_FullFrame(benchmark::State& state)
 {
     Game& g = game();
+    stage::Node& backdrop = *g.host.find("backdrop");
+    const double x = backdrop.x();
+    bool flip = false;
     for (auto _ : state) {
-        g.host.stage().requestRender();
+        backdrop.setX(flip ? x : x + 0.5);
+        flip = !flip;
         benchmark::DoNotOptimize(g.host.stage().renderIfNeeded());
     }
+    backdrop.setX(x);
+    g.host.stage().renderIfNeeded();
     state.counters["peakMB"] = peakMegabytes();
 }
 
 BENCHMARK(BM_SkinPick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SkinTapOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SampleOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SameFrameAgain)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -115,8 +140,9 @@ public:
         ConsoleReporter::Finalize();
         struct Pair { const char* name; const char* candidate; const char* baseline; double goal; };
         // A pick should cost little more than showing the frame it changes.
-        const Pair pairs[] = {{"pick_vs_frame", "BM_SkinPick", "BM_SameFrameAgain", 1.5},
-                              {"sample_vs_frame", "BM_SampleOnly", "BM_SameFrameAgain", 0.1}};
+        const Pair pairs[] = {{"pick_vs_frame", "BM_SkinPick", "BM_FullFrame", 1.5},
+                              {"tap_vs_frame", "BM_SkinTapOnly", "BM_FullFrame", 0.5},
+                              {"sample_vs_frame", "BM_SampleOnly", "BM_FullFrame", 0.1}};
         for (const Pair& p : pairs) {
             auto c = m_times.find(p.candidate), b = m_times.find(p.baseline);
             if (c != m_times.end() && b != m_times.end() && b->second > 0)
