@@ -69,7 +69,7 @@ GraphicsData cityDusk()
     bands(g, 200, 470, hex(0x9a68a6), hex(0xf4b48e), 26);
     scatter(g, -470, 10, 940, 120, 26, 1.4, hex(0xfff4d8, 200), 11);
     // The far skyline: pale, flat blocks.
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 15; ++i) {
         double x = -480 + i * 62, h = 110 + std::fmod(i * 53.0, 130.0);
         rect(g, x, 420 - h, 56, h, faded(hex(0x5b4a82), air, 0.55));
     }

@@ -52,6 +52,11 @@ void registerShellArt(stage::AssetLibrary& library)
     library.registerArt(std::string(names::kSloganBox), [](stage::AssetLibrary&) { return makeSloganBox(); });
     library.registerArt(std::string(names::kBackgroundsPanel), makeBackgroundsPanel);
     library.registerArt(std::string(names::kSaveImageBtn), [](stage::AssetLibrary&) { return makeSaveImageBtn(); });
+    // Parts of the scene that no class is made from, registered too so the art sheet shows them
+    // on their own (every backdrop frame, the book, the title screen).
+    library.registerArt("backdrops", [](stage::AssetLibrary&) { return makeBackdrop(); });
+    library.registerArt("book", [](stage::AssetLibrary&) { return makeBook(); });
+    library.registerArt(std::string(names::kTitleScreen), makeTitleScreen);
 }
 
 }  // namespace art
