@@ -19,6 +19,7 @@
 #include "shell/SceneParts.h"
 #include "stage/Capture.h"
 #include "stage/Stage.h"
+#include "stage/Surface.h"
 
 namespace {
 
@@ -47,9 +48,11 @@ struct Scene {
             main->currentCharacterX = -300 + 600.0 * (i + 0.5) / characters;
             main->doneDollClick(poppet::scene::characterMenuOf(*c));
         }
-        poppet::scene::backdropOf(main->clip()).gotoAndStop(3);
-        host.tick();
         panel = main->clip().childByName("backgrounds")->behaviour<poppet::BackgroundsPanel>();
+        // Backdrop 3, as its thumbnail's click chooses it: the characters lit, their copies made.
+        auto& thumbnails = *static_cast<stage::Container&>(panel->clip()).child<stage::Container>("backdrop");
+        panel->backdropClick(*thumbnails.childAt(2));
+        host.tick();
     }
     static host::HeadlessOptions options()
     {
@@ -71,13 +74,23 @@ void BM_DoRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_DoRedraw)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
-// Baseline: only the captures doRedraw makes, without wrapping or placing the lit copies.
+// Baseline: only the captures doRedraw must make (the lit doll moved by 400 and back, its old
+// copy out of the picture), without clearing, wrapping or placing the lit copies.
 void BM_BareCaptures(benchmark::State& state)
 {
     Scene scene(int(state.range(0)));
     const stage::Container& characters = poppet::scene::charactersOf(scene.main->clip());
     for (auto _ : state)
-        for (const auto& c : characters.children()) benchmark::DoNotOptimize(stage::capture(*c, 800, 1200));
+        for (const auto& child : characters.children()) {
+            auto& c = static_cast<stage::Clip&>(*child);
+            stage::Clip& doll = poppet::scene::dollOf(c);
+            stage::Container& effects = poppet::scene::effectsLayerOf(c);
+            effects.setVisible(false);
+            doll.setX(doll.x() + 400);
+            benchmark::DoNotOptimize(stage::capture(c, 800, 1200));
+            doll.setX(doll.x() - 400);
+            effects.setVisible(true);
+        }
     state.counters["peakMB"] = peakMegabytes();
 }
 BENCHMARK(BM_BareCaptures)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
@@ -95,17 +108,16 @@ void BM_Save(benchmark::State& state)
 }
 BENCHMARK(BM_Save)->Iterations(30)->Unit(benchmark::kMillisecond);  // each save keeps a copy
 
-// Baseline: rendering the same display once from scratch.
-void BM_RenderDisplay(benchmark::State& state)
+// Baseline: drawing the same scene once onto a surface of the saved size, nothing moved or hidden.
+void BM_BareSceneDraw(benchmark::State& state)
 {
     Scene scene(2);
-    for (auto _ : state) {
-        scene.host.stage().root().invalidate();
-        benchmark::DoNotOptimize(scene.host.stage().renderIfNeeded());
-    }
+    const stage::Clip& main = scene.main->clip();
+    auto surface = stage::Surface::create(scene.panel->savingWidth, scene.panel->savingHeight);
+    for (auto _ : state) stage::drawInto(*surface, main, main.concatenatedMatrix());
     state.counters["peakMB"] = peakMegabytes();
 }
-BENCHMARK(BM_RenderDisplay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSceneDraw)->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, then candidate / baseline for each pair.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -117,6 +129,7 @@ public:
             const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
             if (r.run_type == Run::RT_Aggregate && !median) continue;
             std::string key = r.benchmark_name();
+            key = key.substr(0, key.find("/iterations:"));
             key = key.substr(0, key.find("/repeats:"));
             key = key.substr(0, key.find("_median"));
             // The median of the repetitions when there is one, else the last run.
@@ -129,7 +142,7 @@ public:
         ConsoleReporter::Finalize();
         const std::pair<const char*, const char*> pairs[] = {{"BM_DoRedraw/1", "BM_BareCaptures/1"},
                                                              {"BM_DoRedraw/8", "BM_BareCaptures/8"},
-                                                             {"BM_Save", "BM_RenderDisplay"}};
+                                                             {"BM_Save", "BM_BareSceneDraw"}};
         for (const auto& [candidate, baseline] : pairs) {
             auto c = m_times.find(candidate), b = m_times.find(baseline);
             if (c != m_times.end() && b != m_times.end() && b->second > 0)

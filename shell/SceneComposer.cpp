@@ -213,7 +213,10 @@ void MainScene::doRedraw()
     for (stage::Clip* c : charactersIn(charactersOf(m_clip))) {
         stage::Container& effects = effectsLayerOf(*c);
         effects.discardChildren();
-        effects.setVisible(true);
+        // The emptied layer draws nothing, so it is shown only after the capture: the copy is
+        // the same, and the capture does not run the layer's lighting filters over nothing
+        // (that pass cost as much as the capture itself).
+        effects.setVisible(false);
         stage::Clip& doll = dollOf(*c);
         doll.setX(doll.x() + kShift);
         auto litCopy = std::make_unique<stage::Bitmap>(stage::capture(*c, 800, 1200), stage::Smoothing::On);
@@ -221,6 +224,7 @@ void MainScene::doRedraw()
         stage::Node& added = effects.addChild(std::move(litCopy));
         added.setX(-added.width() / 2);
         doll.setX(doll.x() - kShift);
+        effects.setVisible(true);
     }
 
     book.setVisible(true);
