@@ -364,7 +364,7 @@ const std::vector<BackdropRow>& backdrops()
         {"beachSunset", "Beach at sunset", withMargins(beachSunset(), hex(0x7c7fc4), hex(0xf4d9ad)), {glowOf(0xff9c5e, 0.6, 26, 1.5)},
          {tint(1.02, 0.94, 0.85, 6, 2, 0)}},
         {"forestMoonlight", "Moonlit forest", withMargins(forestMoonlight(), hex(0x1c2a4d), hex(0x2a4058)), {glowOf(0xc4dcff, 0.5, 20, 1.3)},
-         {tint(0.86, 0.9, 1.0, 0, 4, 14)}},
+         {tint(0.92, 0.94, 1.0, 0, 2, 10)}},
         {"bedroomFairyLights", "Fairy lights", withMargins(bedroomFairyLights(), hex(0xf2d6df), hex(0xc59a74)), {glowOf(0xffe08a, 0.7, 30, 1.8)},
          {tint(1.0, 0.97, 0.9, 6, 4, 0)}},
         {"stageSpotlight", "On stage", withMargins(stageSpotlight(), hex(0xb3345a), hex(0x7c4d33)),
