@@ -18,7 +18,11 @@ bool covers(const Node& node, const Matrix& m, Point p, bool isMaskRoot)
     if (!isMaskRoot && !node.visible()) return false;
     if (isLeaf(node)) {
         auto inv = m.inverted();
-        return inv && leafContains(node, inv->map(p));
+        if (!inv) return false;
+        // A mask covers with its fills only, as the renderer clips.
+        if (node.kind() == NodeKind::Shape)
+            return detail::graphicsContains(static_cast<const Shape&>(node).graphics(), inv->map(p), detail::Coverage::FillsOnly);
+        return leafContains(node, inv->map(p));
     }
     for (const auto& child : static_cast<const Container&>(node).children())
         if (covers(*child, m * child->matrix(), p, false)) return true;

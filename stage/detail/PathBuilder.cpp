@@ -23,7 +23,7 @@ std::optional<Point> endPoint(const GraphicsCommand& cmd)
 }
 
 // A context for geometry questions only: nothing is ever painted on its 1x1 surface.
-cairo_t* scratchContext()
+cairo_t* scratchContext(int which)
 {
     struct Scratch {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
@@ -34,8 +34,8 @@ cairo_t* scratchContext()
             cairo_surface_destroy(surface);
         }
     };
-    thread_local Scratch scratch;
-    return scratch.cr;
+    thread_local Scratch scratch[2];
+    return scratch[which].cr;
 }
 
 }  // namespace
@@ -133,28 +133,97 @@ void setStrokeStyle(cairo_t* cr, const LineStyle& style)
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
 }
 
-bool graphicsContains(const GraphicsData& graphics, Point p)
+// A direct walk, feeding Cairo as it goes (no copies of the runs): hit testing asks this for
+// every shape under every probe point, so it must stay cheap.
+bool graphicsContains(const GraphicsData& graphics, Point p, Coverage coverage)
 {
-    cairo_t* cr = scratchContext();
-    cairo_identity_matrix(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // Cheap rejection first; the bounds already hold half of every stroke's width.
+    const Rect b = graphics.bounds();
+    if (p.x < b.x - 1 || p.y < b.y - 1 || p.x > b.right() + 1 || p.y > b.bottom() + 1) return false;
+
+    cairo_t* fillCr = scratchContext(0);
+    cairo_t* strokeCr = scratchContext(1);
+    for (cairo_t* cr : {fillCr, strokeCr}) {
+        cairo_identity_matrix(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_new_path(cr);
+    }
+    const bool strokes = coverage == Coverage::FillsAndStrokes;
+    bool fillOpen = false, fillHasPoint = false, hasPoint = false, strokeHasLine = false;
+    LineStyle style;
+    Point current, start;
+
+    auto testFill = [&] {
+        bool hit = fillOpen && cairo_in_fill(fillCr, p.x, p.y);
+        cairo_new_path(fillCr);
+        return hit;
+    };
+    // Ends the stroke run; the next one starts where the pen is.
+    auto testStroke = [&] {
+        bool hit = false;
+        if (strokes && style.width > 0 && strokeHasLine) {
+            setStrokeStyle(strokeCr, style);
+            hit = cairo_in_stroke(strokeCr, p.x, p.y);
+        }
+        cairo_new_path(strokeCr);
+        if (hasPoint) cairo_move_to(strokeCr, current.x, current.y);
+        strokeHasLine = false;
+        return hit;
+    };
+    auto each = [&](auto&& step) {
+        if (fillOpen) step(fillCr);
+        if (strokes) step(strokeCr);
+    };
+    // As appendPath: a run whose first step is not a MoveTo starts at 0, 0. A fill run starts
+    // afresh; a stroke run goes on from the pen.
+    auto ensurePoint = [&] {
+        if (fillOpen && !fillHasPoint) cairo_move_to(fillCr, 0, 0);
+        fillHasPoint = true;
+        if (hasPoint) return;
+        if (strokes) cairo_move_to(strokeCr, 0, 0);
+        current = start = Point{};
+        hasPoint = true;
+    };
+
     bool hit = false;
-    walkGraphics(
-        graphics,
-        [&](const BeginFill&, const PathSteps& steps) {
-            if (hit) return;
-            cairo_new_path(cr);
-            appendPath(cr, steps);
-            hit = cairo_in_fill(cr, p.x, p.y);
-        },
-        [&](const StrokeRun& run) {
-            if (hit) return;
-            cairo_new_path(cr);
-            appendPath(cr, run.steps);
-            setStrokeStyle(cr, run.style);
-            hit = cairo_in_stroke(cr, p.x, p.y);
-        });
-    cairo_new_path(cr);
+    for (const GraphicsCommand& cmd : graphics.commands) {
+        if (std::holds_alternative<BeginFill>(cmd) || std::holds_alternative<EndFill>(cmd)) {
+            hit = testStroke() || testFill();
+            if (hit) break;
+            fillOpen = std::holds_alternative<BeginFill>(cmd);
+            fillHasPoint = false;
+        } else if (auto* ls = std::get_if<LineStyle>(&cmd)) {
+            if ((hit = testStroke())) break;
+            style = *ls;
+        } else if (auto* mv = std::get_if<MoveTo>(&cmd)) {
+            each([&](cairo_t* cr) { cairo_move_to(cr, mv->p.x, mv->p.y); });
+            current = start = mv->p;
+            hasPoint = fillHasPoint = true;
+        } else if (auto* ln = std::get_if<LineTo>(&cmd)) {
+            ensurePoint();
+            each([&](cairo_t* cr) { cairo_line_to(cr, ln->p.x, ln->p.y); });
+            current = ln->p;
+            strokeHasLine = true;
+        } else if (auto* q = std::get_if<CurveTo>(&cmd)) {
+            ensurePoint();
+            Point c1{current.x + 2.0 / 3.0 * (q->control.x - current.x), current.y + 2.0 / 3.0 * (q->control.y - current.y)};
+            Point c2{q->p.x + 2.0 / 3.0 * (q->control.x - q->p.x), q->p.y + 2.0 / 3.0 * (q->control.y - q->p.y)};
+            each([&](cairo_t* cr) { cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, q->p.x, q->p.y); });
+            current = q->p;
+            strokeHasLine = true;
+        } else if (auto* c = std::get_if<CubicTo>(&cmd)) {
+            ensurePoint();
+            each([&](cairo_t* cr) { cairo_curve_to(cr, c->c1.x, c->c1.y, c->c2.x, c->c2.y, c->p.x, c->p.y); });
+            current = c->p;
+            strokeHasLine = true;
+        } else if (std::holds_alternative<ClosePath>(cmd)) {
+            if (hasPoint) each([&](cairo_t* cr) { cairo_close_path(cr); });
+            current = start;
+        }
+    }
+    if (!hit) hit = testStroke() || testFill();
+    cairo_new_path(fillCr);
+    cairo_new_path(strokeCr);
     return hit;
 }
 

@@ -38,7 +38,11 @@ void appendPath(cairo_t* cr, const PathSteps& steps);
 // Sets the stroke parameters the renderer and hit testing share (round joins and caps).
 void setStrokeStyle(cairo_t* cr, const LineStyle& style);
 
-// True when p (shape space) is inside any fill or on any stroke of the drawing.
-bool graphicsContains(const GraphicsData& graphics, Point p);
+// What of a drawing counts as covering a point: a pointer hits fills and strokes; a mask
+// covers with its fills only, as it clips.
+enum class Coverage { FillsAndStrokes, FillsOnly };
+
+// True when p (shape space) is inside any fill (or, with FillsAndStrokes, on any stroke).
+bool graphicsContains(const GraphicsData& graphics, Point p, Coverage coverage = Coverage::FillsAndStrokes);
 
 }  // namespace stage::detail
