@@ -4,6 +4,8 @@
 // library into a temporary home folder.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +68,8 @@ struct ClassCase {
     int width, height;
     int savedWidth, savedHeight;
 };
+void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }  // failures name the row
+
 
 class WholeScene : public testing::TestWithParam<ClassCase> {};
 
@@ -107,6 +111,8 @@ struct PermissionCase {
     host::PermissionScript script;
     size_t saved;
 };
+void PrintTo(const PermissionCase& c, std::ostream* os) { *os << c.name; }  // failures name the row
+
 
 class WholeScenePermission : public testing::TestWithParam<PermissionCase> {};
 

@@ -2,6 +2,8 @@
 // three characters at x -200, 0 and 200 (display centres 80, 180, 280; c2 on top).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "stage/Stage.h"
@@ -19,6 +21,8 @@ struct PickCase {
     bool dragging;
     int characters = 3;
 };
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }  // failures name the row
+
 
 class PickRule : public testing::TestWithParam<PickCase> {};
 
@@ -58,6 +62,9 @@ const PickCase kPicks[] = {
     // removeCharacter (shown once c2 is picked) is a bitmap over c0: the first two shapes are
     // c0's, but the press went to the button, so it removes c2 and c0 is not picked.
     {"removeButtonOverCharacter", [](SceneFixture& f) { f.host().tap(340, 200); }, {24, 80}, "c1", false, false, 2},
+    // saveToDisc, a direct child of the panel, is a bitmap over c2's lower body: the press went
+    // to it, so nothing is picked (the click saves).
+    {"panelButtonOverCharacter", {}, {305, 495}, "c2", false, false},
     // editCharacter lies over c2 while c0 is selected: c0 is edited, nothing is dragged.
     {"editButtonOverAnotherCharacter",
      [](SceneFixture& f) {

@@ -2,6 +2,8 @@
 // permission paths, a failing add, an unsupported library and the check mark's 97 frames.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "host/common/MemoryPhotoLibrary.h"
 #include "shell/BackgroundsPanel.h"
 #include "stage/Stage.h"
@@ -26,6 +28,8 @@ struct SizeCase {
     int width, height;
     int savingWidth, savingHeight, sceneX;
 };
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }  // failures name the row
+
 
 class SavedSize : public testing::TestWithParam<SizeCase> {};
 
@@ -90,6 +94,8 @@ struct PermissionCase {
     size_t saved;
     int requests;
 };
+void PrintTo(const PermissionCase& c, std::ostream* os) { *os << c.name; }  // failures name the row
+
 
 class SavePermission : public testing::TestWithParam<PermissionCase> {};
 

@@ -108,7 +108,10 @@ std::unique_ptr<stage::Clip> makePanel(stage::AssetLibrary& library)
         thumbnail.addChild(rect(0, 0, 200, 100, SceneFixture::kSkyColours[i]));
     }
     named(*panel, std::make_unique<stage::Clip>(), "addGendersToggle", -300, 860).addChild(rect(0, 0, 100, 100, 0x66aa66));
-    named(*panel, std::make_unique<stage::Clip>(), "saveToDisc", 200, 860).addChild(rect(0, 0, 100, 100, 0x6666aa));
+    // saveToDisc shows a bitmap icon, like removeCharacter: no vector shape of its own.
+    auto icon = stage::Surface::create(100, 100);
+    icon->fill(stage::Rgba::fromHex(0x6666aa));
+    named(*panel, std::make_unique<stage::Clip>(), "saveToDisc", 200, 860).addChild(std::make_unique<stage::Bitmap>(icon));
     auto checkMark = library.makeAs<stage::Clip>("saveImageBtn");
     named(*panel, std::move(checkMark), "checkMark", 200, 860);
     panel->play();

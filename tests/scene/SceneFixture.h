@@ -6,7 +6,8 @@
 //
 // Display geometry: `characters` stands at x 180, scale 0.5, so a character at x cx covers
 // display x 180 + cx / 2 +- 100 and y 0..600 (`lines`: y 0..300). The five buttons stand where
-// the standard layout puts them; `removeCharacter` shows a bitmap icon (no vector shape).
+// the standard layout puts them; `removeCharacter` and the panel's `saveToDisc` (display x
+// 280..330, y 470..520) show bitmap icons (no vector shape).
 #pragma once
 
 #include <string>

@@ -1,6 +1,8 @@
 // Dressing mode and scene mode, the character buttons and their bounds, on SceneFixture.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "shell/SceneParts.h"
@@ -33,6 +35,8 @@ struct ModeCase {
     bool buttons;
     bool panel;
 };
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }  // failures name the row
+
 
 class ModeTable : public testing::TestWithParam<ModeCase> {};
 
@@ -131,6 +135,8 @@ struct ResizeCase {
     int taps;
     double wantX, wantY;
 };
+void PrintTo(const ResizeCase& c, std::ostream* os) { *os << c.name; }  // failures name the row
+
 
 class Resize : public testing::TestWithParam<ResizeCase> {};
 
