@@ -111,7 +111,6 @@ GraphicsData turn(double r, Rgba ink, bool clockwise)
     double hx = std::cos(t), hy = std::sin(t), s = r * 0.42;
     polygon(g, {{end.x + hx * s, end.y + hy * s}, {end.x - hy * s, end.y + hx * s}, {end.x + hy * s, end.y - hx * s}},
             ink);
-    (void)clockwise;
     return g;
 }
 
