@@ -43,6 +43,7 @@ struct FrameMemory {
     std::vector<DamageRecord> records;
     // The last frame's damaged area in pixels, or -1 when it was drawn whole (tests read it).
     double lastDamagedArea = -1;
+    std::vector<Rect> lastDamage;  // the rectangles redrawn by the last partial frame
 };
 
 // The culling set of a partial frame: the damaged rectangles, and each recorded node's bounds.

@@ -125,6 +125,7 @@ void renderFrame(const Container& root, Surface& target)
         if (area > 0.5 * frame.width * frame.height) damage.reset();
     }
     memory->lastDamagedArea = damage ? area : -1;
+    memory->lastDamage = damage ? clip.rects : std::vector<Rect>{};
 
     if (!damage || !clip.rects.empty()) {
         CairoContextPtr cr(cairo_create(target.cairoSurface()));

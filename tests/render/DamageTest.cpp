@@ -114,7 +114,9 @@ TEST_P(DamageTest, PartialFrameEqualsWholeFrame)
     const Surface& partial = scene.render();
     auto whole = Surface::create(partial.width(), partial.height());
     render::renderFrame(scene.root(), *whole);  // another target: drawn whole
-    EXPECT_TRUE(testsupport::imagesMatch(std::string("damage_") + change.name + "_" + setup.name, partial, *whole, 0));
+    // Up to 2 levels: Cairo composites translucent paint a level differently along a clip's
+    // edge; anything the damage missed differs far more.
+    EXPECT_TRUE(testsupport::imagesMatch(std::string("damage_") + change.name + "_" + setup.name, partial, *whole, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, DamageTest, testing::Combine(testing::ValuesIn(kChanges), testing::ValuesIn(kSetups)),

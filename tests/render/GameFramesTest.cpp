@@ -1,0 +1,104 @@
+// Partial frames on the real game: after every tick of a short session (title, play, strip
+// swipes, taps on items, the dice, the next panel), the frame the stage drew by redrawing only
+// what changed must equal the same tree drawn whole.
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "stage/Stage.h"
+#include "stage/detail/RenderCache.h"
+#include "stage/render/Damage.h"
+#include "stage/render/Renderer.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/ImageCompare.h"
+
+namespace rendertest {
+namespace {
+
+using testsupport::GameHarness;
+
+// Cairo composites translucent paint a level differently along a clip's edge than without a
+// clip, so a partial frame may differ from a whole one there by a level per translucent layer;
+// anything the damage missed shows far larger differences.
+constexpr int kClipRounding = 4;
+
+// Draws the tree whole into a new surface without disturbing what the stage remembers of
+// its own last frame.
+std::shared_ptr<stage::Surface> drawnWhole(stage::Stage& s)
+{
+    auto& slot = *s.root().renderCache();
+    auto remembered = slot.frame;
+    slot.frame = std::make_shared<stage::render::FrameMemory>();
+    auto whole = stage::Surface::create(s.width(), s.height());
+    stage::render::renderFrame(s.root(), *whole);
+    slot.frame = remembered;
+    return whole;
+}
+
+struct Step {
+    const char* name;
+    std::function<void(GameHarness&, const std::function<void()>& check)> run;
+};
+
+// A drag that checks the frame after each of its ticks.
+void checkedDrag(GameHarness& h, const std::function<void()>& check, double x1, double y1, double x2, double y2)
+{
+    const int steps = 8;
+    h.press(x1, y1);
+    for (int i = 1; i <= steps; ++i) {
+        h.move(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+        h.tick();
+        check();
+    }
+    h.release(x2, y2);
+    for (int i = 0; i < 12; ++i) {  // the strip coasts
+        h.tick();
+        check();
+    }
+}
+
+void ticks(GameHarness& h, const std::function<void()>& check, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        h.tick();
+        check();
+    }
+}
+
+const Step kSession[] = {
+    {"title", [](GameHarness& h, auto& check) { ticks(h, check, 80); }},
+    {"play", [](GameHarness& h, auto& check) { h.tapNode("titleScreen.playGame"); ticks(h, check, 20); }},
+    {"swipeLeftStrip", [](GameHarness& h, auto& check) { checkedDrag(h, check, 150, 636, 40, 640); }},
+    {"swipeRightStrip", [](GameHarness& h, auto& check) { checkedDrag(h, check, 240, 636, 340, 632); }},
+    {"tapItem", [](GameHarness& h, auto& check) { h.tap(40, 679); check(); ticks(h, check, 4); }},
+    {"tapAnotherItem", [](GameHarness& h, auto& check) { h.tap(90, 750); check(); ticks(h, check, 4); }},
+    {"dice", [](GameHarness& h, auto& check) { h.tap(265, 697); check(); ticks(h, check, 8); }},
+    {"nextPanel", [](GameHarness& h, auto& check) { h.tap(345, 587); check(); ticks(h, check, 24); }},
+    {"tabs", [](GameHarness& h, auto& check) { h.tap(187, 587); check(); ticks(h, check, 6); h.tap(276, 587); check(); ticks(h, check, 6); }},
+};
+
+TEST(GameFramesTest, EveryPartialFrameEqualsTheWholeFrame)
+{
+    GameHarness h(375, 812);
+    h.startUp();
+    int frame = 0;
+    for (const Step& step : kSession) {
+        SCOPED_TRACE(step.name);
+        bool failed = false;
+        auto check = [&] {
+            ++frame;
+            if (failed) return;  // one image per step is enough to look at
+            auto whole = drawnWhole(h.stage());
+            auto result = testsupport::imagesMatch("game_" + std::string(step.name) + "_" + std::to_string(frame),
+                                                   h.stage().frame(), *whole, kClipRounding);
+            EXPECT_TRUE(result);
+            failed = !result;
+        };
+        step.run(h, check);
+    }
+    EXPECT_GT(frame, 100);
+}
+
+}  // namespace
+}  // namespace rendertest
