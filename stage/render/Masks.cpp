@@ -64,30 +64,21 @@ MaskScope::MaskScope(RenderContext& ctx, const Node& node) : m_cr(ctx.cr)
     }
     cairo_surface_flush(m_coverage.get());
 
-    cairo_save(m_cr);
+    m_save.emplace(m_cr);
     cairo_identity_matrix(m_cr);
     cairo_rectangle(m_cr, m_x, m_y, w, h);
     cairo_clip(m_cr);
-    cairo_push_group(m_cr);
-    m_active = true;
+    m_group.emplace(m_cr);
 }
 
 void MaskScope::close()
 {
-    if (!m_active) return;
-    m_active = false;
-    cairo_pop_group_to_source(m_cr);
+    if (!m_group) return;
+    m_group->popToSource();
     cairo_identity_matrix(m_cr);
     cairo_mask_surface(m_cr, m_coverage.get(), m_x, m_y);
-    cairo_restore(m_cr);
-}
-
-MaskScope::~MaskScope()
-{
-    // Closed early by a return: drop the group unpainted and restore the state.
-    if (!m_active) return;
-    cairo_pattern_destroy(cairo_pop_group(m_cr));
-    cairo_restore(m_cr);
+    m_group.reset();
+    m_save.reset();
 }
 
 }  // namespace stage::render

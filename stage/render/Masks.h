@@ -16,7 +16,7 @@ namespace stage::render {
 class MaskScope {
 public:
     MaskScope(RenderContext& ctx, const Node& node);
-    ~MaskScope();
+    ~MaskScope() = default;  // closed early by a return: the group is dropped unpainted
     bool empty() const { return m_empty; }
     void close();
     MaskScope(const MaskScope&) = delete;
@@ -25,14 +25,14 @@ public:
 private:
     cairo_t* m_cr;
     bool m_empty = false;
-    bool m_active = false;
     CairoSurfacePtr m_coverage;  // alpha of the mask over the area (m_x, m_y, w, h) of the target
     int m_x = 0, m_y = 0;
+    // Declared in this order so the group is popped before the state is restored.
+    std::optional<CairoSave> m_save;
+    std::optional<CairoGroup> m_group;
 };
 
-}  // namespace stage::render
-
-namespace stage::render {
 // Mask and maskee both cache as bitmaps: the mask works per pixel by its rendered opacity.
 bool usesBitmapMask(const Node& node);
+
 }  // namespace stage::render
