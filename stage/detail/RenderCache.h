@@ -27,8 +27,10 @@ struct Node::RenderCache {
     std::shared_ptr<Surface> surface;
     Rect area;
     double scaleX = 0, scaleY = 0;
+    // The scale the surface holds: the device scale, unless that would make it too big.
+    double renderScaleX = 0, renderScaleY = 0;
     // Pixel (0, 0) of the surface sits at (originX, originY) of node space scaled by the
-    // device scale; whole pixels, so an unscaled, unrotated node composites without resampling.
+    // render scale; whole pixels, so an unscaled, unrotated node composites without resampling.
     int originX = 0, originY = 0;
     // The bitmap surfaces drawn into the cache and their generations then: pixels written
     // into one of them later (Surface::markChanged) make the cache stale too.

@@ -18,10 +18,13 @@ namespace stage::render {
 
 namespace {
 
-// Big enough for any display and its captures; beyond it a group is cut rather than
-// allocating without bound.
-constexpr int kMaxGroupSide = 8192;
+// A group image beyond these is rendered at a lower scale instead (softer, but whole and of
+// bounded memory): a side Cairo accepts, and 16 M pixels (64 MB).
+constexpr double kMaxGroupSide = 16384;
+constexpr double kMaxGroupPixels = 4096.0 * 4096.0;
 
+// Where a group image sits: pixel (0, 0) at (x, y) of node space scaled by (sx, sy), the
+// scale it is rendered at (the device scale, unless that would be too big).
 struct Placement {
     double sx = 0, sy = 0;
     int x = 0, y = 0, width = 0, height = 0;
@@ -36,22 +39,29 @@ bool deviceScale(const Matrix& m, double& sx, double& sy)
     return std::isfinite(sx) && std::isfinite(sy) && sx > 1e-9 && sy > 1e-9;
 }
 
-bool place(const Node& node, double sx, double sy, Placement& p)
+bool placeAt(const Rect& b, const Node& node, double sx, double sy, Placement& p)
 {
-    Rect b = node.localBounds();
-    if (b.isEmpty() || !std::isfinite(b.x) || !std::isfinite(b.right())) return false;
     Margin margin = filterMargin(node.filters(), sx, sy);
     // One spare pixel on each side for anti-aliased edges.
     double left = std::floor(b.x * sx) - margin.x - 1, top = std::floor(b.y * sy) - margin.y - 1;
     double right = std::ceil(b.right() * sx) + margin.x + 1, bottom = std::ceil(b.bottom() * sy) + margin.y + 1;
     if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) return false;
-    p.sx = sx;
-    p.sy = sy;
-    p.x = int(std::max(left, -1e9));
-    p.y = int(std::max(top, -1e9));
-    p.width = int(std::min<double>(right - left, kMaxGroupSide));
-    p.height = int(std::min<double>(bottom - top, kMaxGroupSide));
+    if (std::abs(left) > 1e9 || std::abs(top) > 1e9) return false;  // nowhere a display can show
+    p = Placement{sx, sy, int(left), int(top), int(std::min(right - left, kMaxGroupSide)),
+                  int(std::min(bottom - top, kMaxGroupSide))};
     return p.width > 0 && p.height > 0;
+}
+
+bool place(const Node& node, double sx, double sy, Placement& p)
+{
+    Rect b = node.localBounds();
+    if (b.isEmpty() || !std::isfinite(b.x) || !std::isfinite(b.right())) return false;
+    if (!placeAt(b, node, sx, sy, p)) return false;
+    const double w = b.width * sx, h = b.height * sy;
+    const double k = std::min({1.0, kMaxGroupSide / 2 / std::max(w, 1.0), kMaxGroupSide / 2 / std::max(h, 1.0),
+                               std::sqrt(kMaxGroupPixels / std::max(w * h, 1.0))});
+    if (k < 1) return placeAt(b, node, sx * k, sy * k, p);
+    return true;
 }
 
 using Sources = std::vector<std::pair<std::weak_ptr<const Surface>, uint64_t>>;
@@ -110,7 +120,7 @@ Rect groupArea(const Node& node, double sx, double sy)
 {
     Placement p;
     if (!place(node, sx, sy, p)) return {};
-    return Rect{p.x / sx, p.y / sy, p.width / sx, p.height / sy};
+    return Rect{p.x / p.sx, p.y / p.sy, p.width / p.sx, p.height / p.sy};
 }
 
 bool needsGroup(const Node& node) { return !node.filters().empty() || node.cacheAsBitmap() || usesBitmapMask(node); }
@@ -127,7 +137,7 @@ std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const 
             sourcesUnchanged(cache.sources)) {
             image = cache.surface;
             passSourcesOn(ctx, cache.sources);
-            p = Placement{cache.scaleX, cache.scaleY, cache.originX, cache.originY, image->width(), image->height()};
+            p = Placement{cache.renderScaleX, cache.renderScaleY, cache.originX, cache.originY, image->width(), image->height()};
         } else {
             if (!place(node, sx, sy, p)) {
                 // Nothing to show: an empty but fresh cache, so an unchanged node costs nothing.
@@ -146,7 +156,9 @@ std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const 
             if (mayKeep(ctx, node, sx, sy)) {
                 cache.sources = std::move(sources);
                 cache.surface = image;
-                cache.area = Rect{p.x / sx, p.y / sy, p.width / sx, p.height / sy};
+                cache.area = Rect{p.x / p.sx, p.y / p.sy, p.width / p.sx, p.height / p.sy};
+                cache.renderScaleX = p.sx;
+                cache.renderScaleY = p.sy;
                 cache.scaleX = sx;
                 cache.scaleY = sy;
                 cache.originX = p.x;

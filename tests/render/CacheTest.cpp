@@ -76,6 +76,26 @@ TEST_F(CacheTest, PixelsWrittenIntoAShownBitmapRenderAgain)
     EXPECT_EQ(scene.probe(20.5, 20.5), (Rgba{0, 255, 0, 255}));
 }
 
+TEST(CacheSizeTest, HugeCachedGroupRendersWholeAtALowerScale)
+{
+    // 40000 units wide at scale 1 would be a 40000-pixel surface: it is held at a lower
+    // scale instead, and its far end still shows.
+    Scene scene(32, kSetups[0]);
+    auto& strip = scene.add(std::make_unique<Container>());
+    strip.addChild(rectShape(0, 0, 40000, 16, kBlack));
+    strip.addChild(rectShape(39980, 0, 20, 16, kRed));
+    strip.setCacheAsBitmap(true);
+    strip.setX(-39984);
+    scene.render();
+    const auto* cache = strip.renderCache();
+    ASSERT_TRUE(cache && cache->surface);
+    EXPECT_LE(cache->surface->width(), 16384);
+    EXPECT_EQ(cache->builds, 1u);
+    Rgba far = scene.probe(8, 8);
+    EXPECT_GT(far.r, 200);
+    EXPECT_LT(far.g, 60);
+}
+
 TEST_F(CacheTest, FadingTheCachedNodeReusesItsPixels)
 {
     group->setAlpha(0.5);
