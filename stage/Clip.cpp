@@ -194,8 +194,9 @@ void Clip::enterFrame(int frame)
         applyPlacement(*made, placed.placement);
         placed.node = &insertChild(std::move(made), int(i));
     }
+    // Adding, removing, moving and re-placing children have marked the changes themselves;
+    // a frame that shows the same children as the last costs no render.
     m_placed = std::move(next);
-    invalidate();
 }
 
 }  // namespace stage
