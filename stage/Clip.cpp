@@ -20,7 +20,7 @@ Clip::Clip() = default;
 
 Clip::Clip(std::shared_ptr<const Timeline> timeline) : m_timeline(std::move(timeline))
 {
-    // Frame 1 is on show from the start (NewClipShowsFrameOne); its script runs in make().
+    // Frame 1 is on show from the start (NewClipShowsFrameOneAndStartsStopped); its script runs in make().
     if (totalFrames() > 0 && m_timeline) enterFrame(1);
 }
 
@@ -94,7 +94,7 @@ void Clip::runScript(int frame)
 
 // [tick] ------------------------------------------------------------------------------------
 
-// One frame on, wrapping from the last to 1 (PlayingClipWraps); the script waits for the
+// One frame on, wrapping from the last to 1; the script waits for the
 // tick's frame-script phase (FrameScriptsRunAfterListeners).
 void Clip::stepForTick()
 {

@@ -82,7 +82,7 @@ std::unique_ptr<Node> Container::removeChildAt(int index)
     return node;
 }
 
-// Detached now, destroyed once the running event or tick is over (DiscardDuringListener).
+// Detached now, destroyed once the running event or tick is over (DiscardDuringListenerWaitsForTheEventToEnd).
 void Container::discardChild(Node& child) { detail::destroyLater(removeChild(child)); }
 
 void Container::discardChildren()

@@ -50,7 +50,7 @@ void Stage::tick()
     runTick(*this);
 }
 
-// An idle frame costs a flag test (IdleTickDoesNotRender).
+// An idle frame costs a flag test (IdleStageDoesNotRender).
 bool Stage::renderIfNeeded()
 {
     if (m_frame->width() != width() || m_frame->height() != height()) {

@@ -96,5 +96,18 @@ TEST(Pointer, StopPropagationEndsTheBubble)
     EXPECT_EQ(b.heard, (std::vector<std::string>{"ok:press", "panel:press<ok"}));
 }
 
+// The path is fixed when dispatch begins: the target moving elsewhere from its own listener
+// does not change who hears this press.
+TEST(Pointer, BubblePathFixedAtDispatch)
+{
+    Buttons b;
+    b.ok->addListener(stage::EventType::Press, "moveAway", [&](Event&) {
+        b.other->addChild(b.panel->removeChild(*b.ok));
+    });
+    b.f.stage.pointerPress({10, 10});
+    EXPECT_EQ(b.heard, (std::vector<std::string>{"ok:press", "panel:press<ok", "root:press<ok"}));
+    EXPECT_EQ(b.ok->parent(), b.other);
+}
+
 }  // namespace
 }  // namespace stagetest

@@ -167,7 +167,7 @@ TEST(FrameScripts, GotoRunsTheScriptAtOnce)
 }
 
 // A playing clip steps, listeners hear the new frame, then its script runs; it wraps from
-// the last frame to 1 (PlayingClipWraps, FrameScriptsRunAfterListeners).
+// the last frame to 1 (the test below pins both).
 TEST(FrameScripts, FrameScriptsRunAfterListeners)
 {
     Scripted s(2);

@@ -285,6 +285,17 @@ const ChangeCase kChanges[] = {
 INSTANTIATE_TEST_SUITE_P(Tree, Changes, testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Changes, EditGraphicsCopiesShared)
+{
+    auto drawing = std::make_shared<const stage::GraphicsData>(stage::GraphicsData{}.drawRect(0, 0, 5, 5));
+    stage::Shape a(drawing), b(drawing);
+    a.editGraphics().drawRect(0, 0, 50, 50);
+    EXPECT_EQ(b.sharedGraphics(), drawing);
+    EXPECT_EQ(b.width(), 5);
+    EXPECT_EQ(a.width(), 50);
+    EXPECT_EQ(drawing->commands.size(), 5u);
+}
+
 TEST(Changes, IdleStageDoesNotRender)
 {
     StageFixture f;
