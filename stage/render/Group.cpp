@@ -182,10 +182,11 @@ void compositeGroup(RenderContext& ctx, const Node& node, const Matrix& m, const
     if (!image) return;
     const bool alphaOnly = isAlphaOnly(ct);
     std::shared_ptr<const Surface> shown = alphaOnly ? image : transformedImage(image, ct);
-    // Whole-pixel placement copies pixels; anything else resamples smoothly.
+    // Shown at the scale it was rendered at and unrotated, the image is placed on whole pixels
+    // (at most half a pixel off) and copied, so a cached picture stays as crisp as its vectors
+    // wherever it is moved; anything else resamples smoothly.
     auto near = [](double v, double to) { return std::abs(v - to) < 1e-9; };
-    bool wholePixels = near(toTarget.a, 1) && near(toTarget.b, 0) && near(toTarget.c, 0) && near(toTarget.d, 1) &&
-                       near(toTarget.tx, std::round(toTarget.tx)) && near(toTarget.ty, std::round(toTarget.ty));
+    const bool wholePixels = near(toTarget.a, 1) && near(toTarget.b, 0) && near(toTarget.c, 0) && near(toTarget.d, 1);
     if (wholePixels) toTarget = Matrix::translation(std::round(toTarget.tx), std::round(toTarget.ty));
     CairoSave save(ctx.cr);
     setCairoMatrix(ctx.cr, toTarget);

@@ -46,6 +46,16 @@ TEST_F(CacheTest, MovingTheNodeKeepsItsCache)
     EXPECT_EQ(scene.probe(1, 1), (Rgba{255, 255, 255, 255}));
 }
 
+TEST_F(CacheTest, MovedByAFractionOfAPixelStaysCrisp)
+{
+    group->setPosition(10.3, 10.3);
+    scene.render();
+    EXPECT_EQ(builds(), 1u);
+    // Copied onto whole pixels, not blended across two.
+    EXPECT_EQ(scene.target().pixel(10, 12), kRed);
+    EXPECT_EQ(scene.target().pixel(9, 12), (Rgba{255, 255, 255, 255}));
+}
+
 TEST_F(CacheTest, ChangeInsideRendersAgain)
 {
     inner->setColorTransform(ColorTransform::solid(Rgba{0, 0, 255, 255}));
