@@ -37,7 +37,7 @@ int Clip::totalFrames() const
 // Going to the frame on show neither rebuilds nor re-runs its script.
 void Clip::gotoAndStop(int frame)
 {
-    m_playing = false;
+    setPlaying(false);
     frame = std::clamp(frame, 1, totalFrames());
     m_scriptDue = false;
     if (frame == m_currentFrame) return;
@@ -47,7 +47,7 @@ void Clip::gotoAndStop(int frame)
 
 void Clip::gotoAndPlay(int frame)
 {
-    m_playing = true;
+    setPlaying(true);
     frame = std::clamp(frame, 1, totalFrames());
     m_scriptDue = false;
     if (frame == m_currentFrame) return;
@@ -55,8 +55,15 @@ void Clip::gotoAndPlay(int frame)
     runScript(frame);
 }
 
-void Clip::play() { m_playing = true; }
-void Clip::stop() { m_playing = false; }
+void Clip::play() { setPlaying(true); }
+void Clip::stop() { setPlaying(false); }
+
+void Clip::setPlaying(bool on)
+{
+    if (m_playing == on) return;
+    m_playing = on;
+    changeTickInterest(on ? +1 : -1);
+}
 
 void Clip::nextFrame()
 {

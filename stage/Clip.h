@@ -49,6 +49,7 @@ public:
 
 private:
     void enterFrame(int frame);    // rebuilds the timeline's children for the frame
+    void setPlaying(bool on);      // keeps the tick's count of playing clips
     void runScript(int frame);
 
     std::shared_ptr<const Timeline> m_timeline;

@@ -50,6 +50,7 @@ Node& Container::addChildAt(std::unique_ptr<Node> child, int index)
             (void)it->release();
             v.erase(it);
         }
+        for (Node* n = old; n; n = n->m_parent) n->m_tickInterest -= child->m_tickInterest;
         child->m_parent = nullptr;
         old->invalidate();
     }
@@ -61,6 +62,7 @@ Node& Container::insertChild(std::unique_ptr<Node> child, int index)
     Node& node = *child;
     node.m_parent = this;
     m_children.insert(m_children.begin() + std::clamp(index, 0, numChildren()), std::move(child));
+    for (Node* n = this; n; n = n->m_parent) n->m_tickInterest += node.m_tickInterest;
     invalidate();
     return node;
 }
@@ -77,6 +79,7 @@ std::unique_ptr<Node> Container::removeChildAt(int index)
     if (index < 0 || index >= numChildren()) return nullptr;
     std::unique_ptr<Node> node = std::move(m_children[size_t(index)]);
     m_children.erase(m_children.begin() + index);
+    for (Node* n = this; n; n = n->m_parent) n->m_tickInterest -= node->m_tickInterest;
     node->m_parent = nullptr;
     invalidate();
     return node;

@@ -196,12 +196,23 @@ void Node::setCacheAsBitmap(bool on)
 void Node::addListener(EventType type, const std::string& key, Listener listener)
 {
     if (hasListener(type, key)) return;
+    const bool firstTick = type == EventType::EnterFrame && !hasListeners(type);
     m_listeners.push_back({{type, key}, std::move(listener)});
+    if (firstTick) changeTickInterest(+1);
 }
 
 void Node::removeListener(EventType type, const std::string& key)
 {
+    const bool ticked = type == EventType::EnterFrame && hasListeners(type);
     std::erase_if(m_listeners, [&](const auto& e) { return e.first.first == type && e.first.second == key; });
+    if (ticked && !hasListeners(type)) changeTickInterest(-1);
+}
+
+// Kept up the tree so an idle tick skips every subtree where nothing plays or listens
+// (TickSkipsIdleSubtrees).
+void Node::changeTickInterest(int delta)
+{
+    for (Node* n = this; n; n = n->m_parent) n->m_tickInterest += delta;
 }
 
 bool Node::hasListener(EventType type, const std::string& key) const

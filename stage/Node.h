@@ -140,9 +140,14 @@ public:
     RenderCache* renderCache() const { return m_renderCache.get(); }
     void setRenderCache(std::unique_ptr<RenderCache> c);
     const std::shared_ptr<const void>& lifeToken() const { return m_life; }
+    // Internal to the tick: how many nodes of this subtree (this one included) a tick must
+    // visit, being playing clips or EnterFrame listeners. 0 lets the tick skip the subtree.
+    int tickInterest() const { return m_tickInterest; }
 
 protected:
     Node();
+    // For Clip: one more (+1) or one fewer (-1) reason to visit this node on the tick.
+    void changeTickInterest(int delta);
 
 private:
     friend class Container;
@@ -160,6 +165,7 @@ private:
     std::unique_ptr<Behaviour> m_behaviour;
     std::unique_ptr<RenderCache> m_renderCache;
     std::shared_ptr<const void> m_life;
+    int m_tickInterest = 0;
 };
 
 }  // namespace stage

@@ -26,10 +26,12 @@ const char* phaseName(TickPhase phase)
 
 namespace {
 
-// Tree order: a node before its children, children back to front.
+// Tree order: a node before its children, children back to front. Subtrees where nothing
+// plays or listens are skipped, so an idle tick costs next to nothing.
 template <class Visit>
 void walk(Node& node, Visit& visit)
 {
+    if (node.tickInterest() == 0) return;
     visit(node);
     if (node.kind() != NodeKind::Container && node.kind() != NodeKind::Clip) return;
     auto& container = static_cast<Container&>(node);

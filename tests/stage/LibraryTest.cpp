@@ -126,5 +126,36 @@ TEST(Tick, OnlyTheStagesNodesTick)
     EXPECT_EQ(offStage.currentFrame(), 1);
 }
 
+// The tick visits only subtrees holding a playing clip or an EnterFrame listener; the count
+// follows play and stop, listeners, and children coming and going.
+TEST(Tick, TickSkipsIdleSubtrees)
+{
+    StageFixture f;
+    auto film = std::make_shared<stage::Timeline>();
+    film->addFrame();
+    film->addFrame();
+    auto& group = f.root().add(box("group"));
+    auto loose = std::make_unique<stage::Clip>(film);
+    loose->play();  // playing before it joins the tree
+    stage::Clip& clip = group.add(std::move(loose));
+    EXPECT_EQ(f.root().tickInterest(), 1);
+    f.stage.tick();
+    EXPECT_EQ(clip.currentFrame(), 2);
+    group.addListener(stage::EventType::EnterFrame, "a", [](stage::Event&) {});
+    group.addListener(stage::EventType::EnterFrame, "b", [](stage::Event&) {});
+    EXPECT_EQ(f.root().tickInterest(), 2);
+    clip.stop();
+    group.removeListener(stage::EventType::EnterFrame, "a");
+    EXPECT_EQ(f.root().tickInterest(), 1);
+    group.removeListener(stage::EventType::EnterFrame, "b");
+    EXPECT_EQ(f.root().tickInterest(), 0);
+    clip.gotoAndPlay(1);
+    auto taken = group.removeChild(clip);
+    EXPECT_EQ(f.root().tickInterest(), 0);
+    EXPECT_EQ(taken->tickInterest(), 1);
+    f.root().addChild(std::move(taken));
+    EXPECT_EQ(f.root().tickInterest(), 1);
+}
+
 }  // namespace
 }  // namespace stagetest
