@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 #include <cairo.h>
 
 #include "host/common/DisplayPresets.h"
@@ -42,8 +44,17 @@ std::unique_ptr<SdlHost> SdlHost::open(int width, int height, const std::string&
         return nullptr;
     };
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touch arrives once, as touch
+    // Without a Wayland session, go straight to X11: trying Wayland first prints its own
+    // complaints, and SDL would then fall back to a driver that shows nothing.
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error) *error = std::string("cannot open a display: ") + SDL_GetError();
+        return nullptr;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        SDL_Quit();
+        if (error) *error = "cannot open a display: no window system (DISPLAY or WAYLAND_DISPLAY is not set)";
         return nullptr;
     }
     auto state = std::make_unique<State>();
@@ -75,7 +86,8 @@ void SdlHost::run(stage::Stage& stage)
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 tickLength = frequency / kTicksPerSecond;
     Uint64 next = SDL_GetPerformanceCounter();
-    bool present = true;
+    bool present = true;           // the window needs the frame again (exposed)
+    uint64_t presented = 0;        // the render count of the frame on screen
     for (;;) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -128,7 +140,10 @@ void SdlHost::run(stage::Stage& stage)
             next += tickLength;
         }
         if (now >= next) next = now + tickLength;
-        if (stage.renderIfNeeded() || present) {
+        // The tick renders what changed; pointer events between ticks may ask for one more.
+        stage.renderIfNeeded();
+        if (stage.renderCount() != presented || present) {
+            presented = stage.renderCount();
             const stage::Surface& frame = stage.frame();
             cairo_surface_t* cs = frame.cairoSurface();
             cairo_surface_flush(cs);
