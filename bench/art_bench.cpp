@@ -6,22 +6,20 @@
 //   BM_MakeDoll                 one "girl": 42 layers, the face and hair design clips
 //   BM_BareDollTree             baseline: a tree of the doll's shape (42 empty layers)
 //   BM_RenderDoll               drawing one doll into a 400 x 600 surface
-// `ratio doll_vs_bare_tree` is the doll's cost against the bare tree of the same shape. peakMB is
+// `BM_MakeDoll / BM_BareDollTree` is the doll's cost against the bare tree of the same shape. peakMB is
 // the process's peak resident size; perDollKB the heap in use per doll kept alive.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "art/Art.h"
 #include "assets/DollArt.h"
+#include "bench/support/BenchSupport.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Capture.h"
 #include "stage/Clip.h"
@@ -30,15 +28,8 @@
 
 namespace {
 
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
 // Heap bytes in use (freed memory the allocator keeps does not count).
-double heapKilobytes() { return double(mallinfo2().uordblks) / 1024.0; }
+double heapKilobytes() { return bench::heapBytes() / 1024.0; }
 
 stage::AssetLibrary& library()
 {
@@ -57,7 +48,7 @@ void BM_RegisterArt(benchmark::State& state)
         art::registerArt(lib);
         benchmark::DoNotOptimize(lib);
     }
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = bench::peakMegabytes();
 }
 BENCHMARK(BM_RegisterArt)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -67,7 +58,7 @@ void BM_MakeEveryClass(benchmark::State& state)
     for (auto _ : state)
         for (const auto& key : keys) benchmark::DoNotOptimize(library().make(key));
     state.counters["classes"] = double(keys.size());
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = bench::peakMegabytes();
 }
 BENCHMARK(BM_MakeEveryClass)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -79,7 +70,7 @@ void BM_MakeDoll(benchmark::State& state)
     const double before = heapKilobytes();
     for (int i = 0; i < 50; ++i) dolls.push_back(library().make(std::string(assets::doll::kGirl)));
     state.counters["perDollKB"] = (heapKilobytes() - before) / 50;
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = bench::peakMegabytes();
 }
 BENCHMARK(BM_MakeDoll)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -109,28 +100,6 @@ void BM_RenderDoll(benchmark::State& state)
 }
 BENCHMARK(BM_RenderDoll)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                m_times[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        auto c = m_times.find("BM_MakeDoll"), b = m_times.find("BM_BareDollTree");
-        if (c != m_times.end() && b != m_times.end() && b->second > 0)
-            std::printf("ratio doll_vs_bare_tree %.2f\n", c->second / b->second);
-        std::fflush(stdout);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -140,11 +109,6 @@ int main(int argc, char** argv)
     for (const auto& key : library().keys()) benchmark::DoNotOptimize(library().make(key));
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("cold build of all art: %.1f ms, %zu classes, peak %.1f MB\n", ms, library().keys().size(),
-                peakMegabytes());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+                bench::peakMegabytes());
+    return bench::runWithRatios(argc, argv, {{"BM_MakeDoll", "BM_BareDollTree"}});
 }

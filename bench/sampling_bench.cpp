@@ -2,17 +2,16 @@
 // (press and release: the click samples the swatch onto a 19 x 2 white surface, tints the
 // doll's skin, lids, shade and freckles) and the re-render of the frame that shows it. The
 // baseline is the whole frame drawn again; the tap without the render and the sample alone
-// are timed too. Prints Google Benchmark's table, then `ratio NAME VALUE goal GOAL` from the medians;
+// are timed too. Prints Google Benchmark's table, then candidate / baseline from the medians, with the goal;
 // peakMB is the process's peak resident size.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "art/Art.h"
+#include "bench/support/BenchSupport.h"
 #include "host/common/HeadlessHost.h"
 #include "menu/ColourStrip.h"
 #include "menu/MenuPanel.h"
@@ -20,13 +19,6 @@
 #include "stage/Stage.h"
 
 namespace {
-
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
 
 // The game at 375 x 812, dressing the first character on the face panel.
 struct Game {
@@ -76,7 +68,7 @@ void BM_SkinPick(benchmark::State& state)
         g.host.release(p.x, p.y);
         benchmark::DoNotOptimize(g.host.stage().renderIfNeeded());
     }
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = bench::peakMegabytes();
 }
 
 // The tap alone: pointer targeting, the click, the sample and the tints, without the render.
@@ -92,7 +84,7 @@ void BM_SkinTapOnly(benchmark::State& state)
         g.host.release(p.x, p.y);
     }
     g.host.stage().renderIfNeeded();
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = bench::peakMegabytes();
 }
 
 void BM_SampleOnly(benchmark::State& state)
@@ -100,7 +92,7 @@ void BM_SampleOnly(benchmark::State& state)
     Game& g = game();
     stage::Node& swatch = *g.host.find(kSwatch + "3");
     for (auto _ : state) benchmark::DoNotOptimize(poppet::getColours(g.menu(), swatch));
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = bench::peakMegabytes();
 }
 
 // The baseline: the whole frame drawn again, the backdrop nudged by half a unit each time so
@@ -118,7 +110,7 @@ void BM_FullFrame(benchmark::State& state)
     }
     backdrop.setX(x);
     g.host.stage().renderIfNeeded();
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = bench::peakMegabytes();
 }
 
 BENCHMARK(BM_SkinPick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -126,43 +118,13 @@ BENCHMARK(BM_SkinTapOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Report
 BENCHMARK(BM_SampleOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                m_times[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        struct Pair { const char* name; const char* candidate; const char* baseline; double goal; };
-        // A pick should cost little more than showing the frame it changes.
-        const Pair pairs[] = {{"pick_vs_frame", "BM_SkinPick", "BM_FullFrame", 1.5},
-                              {"tap_vs_frame", "BM_SkinTapOnly", "BM_FullFrame", 0.5},
-                              {"sample_vs_frame", "BM_SampleOnly", "BM_FullFrame", 0.1}};
-        for (const Pair& p : pairs) {
-            auto c = m_times.find(p.candidate), b = m_times.find(p.baseline);
-            if (c != m_times.end() && b != m_times.end() && b->second > 0)
-                std::printf("ratio %s %.3f goal %g\n", p.name, c->second / b->second, p.goal);
-        }
-        std::fflush(stdout);
-    }
-
-private:
-    std::map<std::string, double> m_times;  // all in the same unit
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    // A pick should cost little more than showing the frame it changes.
+    return bench::runWithRatios(argc, argv,
+                                {{"BM_SkinPick", "BM_FullFrame", 1.5},
+                                 {"BM_SkinTapOnly", "BM_FullFrame", 0.5},
+                                 {"BM_SampleOnly", "BM_FullFrame", 0.1}});
 }

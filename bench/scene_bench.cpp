@@ -4,14 +4,12 @@
 // per pair; times from another machine mean nothing, the ratio is the result.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "art/Art.h"
+#include "bench/support/BenchSupport.h"
 #include "host/common/HeadlessHost.h"
 #include "shell/BackgroundsPanel.h"
 #include "shell/Game.h"
@@ -22,13 +20,6 @@
 #include "stage/Surface.h"
 
 namespace {
-
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
 
 // A started game with n characters done in scene mode, on a lit backdrop.
 struct Scene {
@@ -70,7 +61,7 @@ void BM_DoRedraw(benchmark::State& state)
 {
     Scene scene(int(state.range(0)));
     for (auto _ : state) scene.main->doRedraw();
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = bench::peakMegabytes();
 }
 BENCHMARK(BM_DoRedraw)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
@@ -91,7 +82,7 @@ void BM_BareCaptures(benchmark::State& state)
             doll.setX(doll.x() - 400);
             effects.setVisible(true);
         }
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = bench::peakMegabytes();
 }
 BENCHMARK(BM_BareCaptures)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
@@ -104,7 +95,7 @@ void BM_Save(benchmark::State& state)
         scene.host.stage().platform().photos->deliverPending();
     }
     state.counters["photos"] = double(scene.host.photos().images().size());
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = bench::peakMegabytes();
 }
 BENCHMARK(BM_Save)->Iterations(30)->Unit(benchmark::kMillisecond);  // each save keeps a copy
 
@@ -115,54 +106,13 @@ void BM_BareSceneDraw(benchmark::State& state)
     const stage::Clip& main = scene.main->clip();
     auto surface = stage::Surface::create(scene.panel->savingWidth, scene.panel->savingHeight);
     for (auto _ : state) stage::drawInto(*surface, main, main.concatenatedMatrix());
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = bench::peakMegabytes();
 }
 BENCHMARK(BM_BareSceneDraw)->Unit(benchmark::kMillisecond);
-
-// Prints the usual table, then candidate / baseline for each pair.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Aggregate && !median) continue;
-            std::string key = r.benchmark_name();
-            key = key.substr(0, key.find("/iterations:"));
-            key = key.substr(0, key.find("/repeats:"));
-            key = key.substr(0, key.find("_median"));
-            // The median of the repetitions when there is one, else the last run.
-            if (median || !m_medians.count(key)) m_times[key] = r.GetAdjustedRealTime();
-            if (median) m_medians[key] = true;
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const std::pair<const char*, const char*> pairs[] = {{"BM_DoRedraw/1", "BM_BareCaptures/1"},
-                                                             {"BM_DoRedraw/8", "BM_BareCaptures/8"},
-                                                             {"BM_Save", "BM_BareSceneDraw"}};
-        for (const auto& [candidate, baseline] : pairs) {
-            auto c = m_times.find(candidate), b = m_times.find(baseline);
-            if (c != m_times.end() && b != m_times.end() && b->second > 0)
-                std::printf("%s / %s = %.2f\n", candidate, baseline, c->second / b->second);
-        }
-    }
-
-private:
-    std::map<std::string, bool> m_medians;
-    std::map<std::string, double> m_times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(argc, argv, {{"BM_DoRedraw/1", "BM_BareCaptures/1"}, {"BM_DoRedraw/8", "BM_BareCaptures/8"}, {"BM_Save", "BM_BareSceneDraw"}});
 }

@@ -6,15 +6,12 @@
 // reporter prints candidate / baseline per pair; the ratio is the result, not the times.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-#include <sys/resource.h>
-
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "art/Art.h"
+#include "bench/support/BenchSupport.h"
 #include "host/common/HeadlessHost.h"
 #include "shell/Game.h"
 #include "shell/MainScene.h"
@@ -22,15 +19,6 @@
 #include "stage/Stage.h"
 
 namespace {
-
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
-double heapBytes() { return double(mallinfo2().uordblks); }
 
 host::HeadlessOptions options(std::string root = "mainScene")
 {
@@ -58,7 +46,7 @@ void startUp(benchmark::State& state, const char* root, int ticks)
         benchmark::DoNotOptimize(host.stage().renderIfNeeded());
         benchmark::DoNotOptimize(host.stage().frame().pixel(0, 0));
     }
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = bench::peakMegabytes();
 }
 
 // The scene made, its first frame rendered (the splash over the title screen).
@@ -83,10 +71,10 @@ void BM_AddCharacter(benchmark::State& state)
     auto* main = host.root()->behaviour<poppet::MainScene>();
     stage::Container& characters = poppet::scene::charactersOf(main->clip());
 
-    const double before = heapBytes();
+    const double before = bench::heapBytes();
     main->addCharacterToScene();
     host.tick();
-    state.counters["characterKB"] = (heapBytes() - before) / 1024.0;
+    state.counters["characterKB"] = (bench::heapBytes() - before) / 1024.0;
     characters.discardChild(*characters.childAt(characters.numChildren() - 1));
     host.tick();
 
@@ -98,7 +86,7 @@ void BM_AddCharacter(benchmark::State& state)
         host.tick();
         state.ResumeTiming();
     }
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = bench::peakMegabytes();
 }
 BENCHMARK(BM_AddCharacter)->Unit(benchmark::kMillisecond);
 
@@ -107,58 +95,19 @@ void BM_MakeDoll(benchmark::State& state)
 {
     host::HeadlessHost host(options(), registerAll);
     if (!host.start()) std::abort();
-    const double before = heapBytes();
+    const double before = bench::heapBytes();
     {
         auto doll = host.library().make("girl");
-        state.counters["dollKB"] = (heapBytes() - before) / 1024.0;
+        state.counters["dollKB"] = (bench::heapBytes() - before) / 1024.0;
     }
     for (auto _ : state) benchmark::DoNotOptimize(host.library().make("girl"));
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = bench::peakMegabytes();
 }
 BENCHMARK(BM_MakeDoll)->Unit(benchmark::kMillisecond);
-
-// Prints the usual table, then candidate / baseline for each pair.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Aggregate && !median) continue;
-            std::string key = r.benchmark_name();
-            key = key.substr(0, key.find("/repeats:"));
-            key = key.substr(0, key.find("_median"));
-            if (median || !m_medians.count(key)) m_times[key] = r.GetAdjustedRealTime();
-            if (median) m_medians[key] = true;
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const std::pair<const char*, const char*> pairs[] = {{"BM_StartUpToFirstFrame", "BM_BlankFrame"},
-                                                             {"BM_StartUpToDressing", "BM_BlankFrame"},
-                                                             {"BM_AddCharacter", "BM_MakeDoll"}};
-        for (const auto& [candidate, baseline] : pairs) {
-            auto c = m_times.find(candidate), b = m_times.find(baseline);
-            if (c != m_times.end() && b != m_times.end() && b->second > 0)
-                std::printf("%s / %s = %.2f\n", candidate, baseline, c->second / b->second);
-        }
-    }
-
-private:
-    std::map<std::string, bool> m_medians;
-    std::map<std::string, double> m_times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(argc, argv, {{"BM_StartUpToFirstFrame", "BM_BlankFrame"}, {"BM_StartUpToDressing", "BM_BlankFrame"}, {"BM_AddCharacter", "BM_MakeDoll"}});
 }

@@ -2,9 +2,10 @@
 // and go with frames; children added by code persist across frames and stay above them.
 // A new clip shows frame 1 and runs its frame-1 script when it is made (AssetLibrary::make, or
 // runFirstFrame() for a clip built by hand). A playing clip advances one frame per tick and
-// wraps from the last frame to 1. A clip starts stopped: art that animates (a splash, a
-// clip whose timeline runs to a frame script) calls play() when it builds it. gotoAndStop runs the entered frame's script at once; a
-// playing clip's script runs in the tick's frame-script phase (stage/Tick.cpp).
+// wraps from the last frame to 1. A clip starts stopped: art that animates (a splash, a clip
+// whose timeline runs to a frame script) calls play() when it builds it. gotoAndStop runs the
+// entered frame's script at once; a playing clip's script runs in the tick's frame-script
+// phase (stage/Tick.cpp). Going to the frame already shown enters nothing and runs nothing.
 #pragma once
 
 #include <functional>
@@ -27,7 +28,7 @@ public:
     int totalFrames() const;
     bool isPlaying() const { return m_playing; }
 
-    void gotoAndStop(int frame);   // clamped to 1..totalFrames; runs that frame's script
+    void gotoAndStop(int frame);   // clamped to 1..totalFrames; runs the entered frame's script
     void gotoAndPlay(int frame);   // the script of the entered frame runs at once
     void play();
     void stop();

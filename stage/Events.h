@@ -17,7 +17,7 @@ enum class EventType {
     Release,     // pointer up on the target; bubbles. The stage root receives every release.
     Click,       // press and release on the same target; bubbles
     RollOut,     // the pointer left this node and all its descendants; does not bubble
-    EnterFrame,  // the per-frame tick, delivered to every node that listens (on stage or not)
+    EnterFrame,  // the per-frame tick, delivered to every node on the stage that listens
 };
 
 struct Event {

@@ -129,9 +129,10 @@ public:
     // Child index in the parent, or -1.
     int indexInParent() const;
 
-    // Change tracking (see stage/detail/Dirty.h): any visual change calls invalidate(), which
-    // marks the stage for a render and drops the caches of this node and cached ancestors.
-    // Moving a cached node keeps its own cache.
+    // Change tracking: any visual change calls invalidate(), which marks the stage for a
+    // render and drops the caches of this node and of its cached ancestors. Moving, recolouring
+    // or hiding a cached node keeps its own cache (the renderer applies those when it
+    // composites the cache).
     void invalidate();
     void invalidateCachesAbove();  // a transform change: only ancestors' caches go stale
 

@@ -80,7 +80,6 @@ private:
     };
     void updateDrag();
     void updateRollOut(Node* newTarget);
-    void flushDiscarded();
 
     Platform m_platform;
     AssetLibrary& m_library;
@@ -93,7 +92,6 @@ private:
     bool m_needsRender = true;
     uint64_t m_tickCount = 0;
     uint64_t m_renderCount = 0;
-    std::vector<std::unique_ptr<Node>> m_discarded;
 };
 
 }  // namespace stage
