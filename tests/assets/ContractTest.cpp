@@ -92,14 +92,22 @@ TEST_P(ContractTest, ArtHasIt)
     auto* container = dynamic_cast<stage::Container*>(node);
     if (row.minChildren >= 0 || row.exactChildren >= 0) {
         ASSERT_NE(container, nullptr) << key << "." << path << " holds no children";
-        if (row.minChildren >= 0) EXPECT_GE(container->numChildren(), row.minChildren) << key << "." << path;
-        if (row.exactChildren >= 0) EXPECT_EQ(container->numChildren(), row.exactChildren) << key << "." << path;
+        if (row.minChildren >= 0) {
+            EXPECT_GE(container->numChildren(), row.minChildren) << key << "." << path;
+        }
+        if (row.exactChildren >= 0) {
+            EXPECT_EQ(container->numChildren(), row.exactChildren) << key << "." << path;
+        }
     }
     if (row.minFrames >= 0 || row.exactFrames >= 0) {
         auto* clip = dynamic_cast<stage::Clip*>(node);
         ASSERT_NE(clip, nullptr) << key << "." << path << " is not a clip, so it has no frames";
-        if (row.minFrames >= 0) EXPECT_GE(clip->totalFrames(), row.minFrames) << key << "." << path;
-        if (row.exactFrames >= 0) EXPECT_EQ(clip->totalFrames(), row.exactFrames) << key << "." << path;
+        if (row.minFrames >= 0) {
+            EXPECT_GE(clip->totalFrames(), row.minFrames) << key << "." << path;
+        }
+        if (row.exactFrames >= 0) {
+            EXPECT_EQ(clip->totalFrames(), row.exactFrames) << key << "." << path;
+        }
     }
 }
 

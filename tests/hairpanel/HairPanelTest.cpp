@@ -108,7 +108,9 @@ TEST_P(HairToggleTest, AnotherStyleWhileHiddenShowsTheNewStyle)
     openHairPanel();
     ASSERT_TRUE(tap("tab" + std::to_string(c.tab)));
     ASSERT_TRUE(tap(c.list + ".#1"));
-    if (doll(c.layers[0]).visible()) ASSERT_TRUE(tap(c.list + ".#1"));
+    if (doll(c.layers[0]).visible()) {
+        ASSERT_TRUE(tap(c.list + ".#1"));
+    }
     expectHidden();
     ASSERT_TRUE(tap(c.list + ".#3"));
     expectShown(4);
@@ -124,7 +126,9 @@ TEST_F(HairFixture, HairBangsAndPullBackCanAllBeHiddenAtOnce)
     for (const auto& [tab, list] : lists) {
         ASSERT_TRUE(tap("tab" + std::to_string(tab)));
         ASSERT_TRUE(tap(list + ".#0"));
-        if (doll(list).visible()) ASSERT_TRUE(tap(list + ".#0"));
+        if (doll(list).visible()) {
+            ASSERT_TRUE(tap(list + ".#0"));
+        }
     }
     for (auto layer : {"hair", "hair2", "pullBack", "bangs"}) EXPECT_FALSE(doll(layer).visible()) << layer;
 }

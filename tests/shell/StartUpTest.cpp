@@ -64,7 +64,9 @@ TEST_P(LayoutTest, ThirdFrameLaysOutTheDeviceClass)
     EXPECT_NEAR(h.find("characters")->y(), c.charactersY, 1e-4);
     EXPECT_NEAR(h.find("backgrounds")->scaleX(), c.charactersScale, 1e-6);
     EXPECT_NEAR(h.find("backgrounds")->x(), c.w / 2.0, 1e-9);
-    if (!std::isnan(c.backgroundsY)) EXPECT_NEAR(h.find("backgrounds")->y(), c.backgroundsY, 1e-3);
+    if (!std::isnan(c.backgroundsY)) {
+        EXPECT_NEAR(h.find("backgrounds")->y(), c.backgroundsY, 1e-3);
+    }
     EXPECT_NEAR(h.find("splash")->scaleX(), c.splashScale, 1e-6);
     EXPECT_NEAR(h.find("splash")->x(), c.w / 2.0, 1e-9);
     EXPECT_NEAR(h.find("splash")->y(), c.splashY, 1e-4);

@@ -31,7 +31,9 @@ protected:
         EXPECT_GE(b.y, -0.5) << path;
         EXPECT_LE(b.right(), d.width + 0.5) << path;
         EXPECT_LE(b.bottom(), d.height + 0.5) << path;
-        if (d.width == 375) EXPECT_GE(std::min(b.width, b.height), minPixels) << path;
+        if (d.width == 375) {
+            EXPECT_GE(std::min(b.width, b.height), minPixels) << path;
+        }
     }
 };
 
