@@ -2,6 +2,7 @@
 
 #include "art/BodyTemplate.h"
 #include "art/doll/FaceArt.h"
+#include "art/doll/UnderwearArt.h"
 #include "art/kit/Band.h"
 #include "art/kit/DesignClip.h"
 #include "art/kit/Palette.h"
@@ -16,7 +17,7 @@ namespace d = assets::doll;
 
 // The right half of the skin, from the top of the head down and around the arm, the torso and
 // the leg to the crotch; symmetric() closes it with its mirror image.
-Path skinHalf()
+Path makeSkinHalf()
 {
     Path p;
     p.moveTo({0, body::kHeadTop});
@@ -25,26 +26,26 @@ Path skinHalf()
     p.cubicTo({57, 93}, {61, 110}, {55, 119});                 // ear
     p.cubicTo({53, 125}, {49, 127}, {47.5, 123});
     p.cubicTo({45, 139}, {30, 149}, {15, 150.5});              // cheek and jaw
-    p.cubicTo({14, 158}, {14, 164}, {14.5, 170});              // neck
-    p.cubicTo({17, 178}, {36, 178}, {54, 181});                // the slope of the shoulder
+    p.cubicTo({14, 158}, {14, 164}, kShoulderSlope.top);      // neck
+    p.cubicTo({17, 178}, {36, 178}, kShoulderSlope.bottom);        // the slope of the shoulder
     p.cubicTo({63, 182}, {69, 190}, {69.5, 202});              // shoulder
     p.smoothTo({{76, 230}, {83, 256}, {89, 285}, {95.5, 314}}); // outer arm
     p.smoothTo({{100, 330}, {99.5, 344}, {94, 351.5}, {88, 351}, {85.5, 344}});  // hand
     p.smoothTo({{81, 336}, {80.5, 328}, {84.5, 318}});         // thumb
-    p.smoothTo({{78, 286}, {72, 257}, {64, 231}, {53.5, 205}}); // inner arm up to the armpit
-    p.smoothTo({{48, 222}, {42, 246}, {34, 270}});             // side to the waist
-    p.smoothTo({{43, 290}, {52, 312}, {52.5, 330}});           // hip
-    p.smoothTo({{49, 365}, {40, 405}, {33, 445}});             // thigh to the knee
+    p.smoothTo({{78, 286}, {72, 257}, {64, 231}, kTorsoSide.top}); // inner arm up to the armpit
+    // Side, waist, hip and thigh as one run, so the waist and the hip curve without a corner.
+    p.smoothTo({{48, 222}, {42, 246}, {34, 270}, {43, 290}, {52, 312}, {52.5, 330}, {49, 365}, {40, 405},
+                kTorsoSide.bottom});
     p.smoothTo({{33.5, 480}, {27, 522}, {21, 561}});           // calf to the ankle
     p.smoothTo({{24.5, 578}, {27, 591}, {23, 597}, {12, 597.5}, {9, 590}, {10.5, 574}, {11, 560}});  // foot
     p.smoothTo({{12.5, 530}, {13.5, 495}, {13, 445}});         // inner calf to the knee
-    p.smoothTo({{10, 400}, {5, 360}, {0, body::kCrotch}});     // inner thigh
+    p.smoothTo({{10, 400}, {5, 360}, kInnerThigh.top});        // inner thigh
     return p;
 }
 
 const Path& skinPath()
 {
-    static const Path path = symmetric(skinHalf());
+    static const Path path = symmetric(skinRightHalf());
     return path;
 }
 
@@ -135,6 +136,12 @@ const DesignLayer& skinLayer(int which)
 
 }  // namespace
 
+const Path& skinRightHalf()
+{
+    static const Path half = makeSkinHalf();
+    return half;
+}
+
 const stage::GraphicsData& skinSilhouette() { return skinLayer(0).design(1); }
 
 std::unique_ptr<stage::Clip> makeShade(std::string name) { return skinLayer(2).make(std::move(name)); }
@@ -146,6 +153,7 @@ std::unique_ptr<stage::Clip> makeBody()
     body->addChild(skinLayer(0).make(std::string(d::kShapes)));
     body->addChild(makeShade(std::string(d::kShade)));
     body->addChild(skinLayer(1).make(std::string(d::kLines)));
+    body->addChild(makeUnderwear());
     body->addChild(makeFreckles(std::string(d::kFreckles)));
     body->addChild(makeBlush(std::string(d::kBlush)));
     body->addChild(makeLips(std::string(d::kLips)));
