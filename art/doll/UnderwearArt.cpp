@@ -91,7 +91,7 @@ stage::GraphicsData underwearDrawing()
 
     const Path shorts = symmetric(shortsHalf());
     fill(g, shorts, c.fill);
-    fill(g, withMirror(band({{42, 300}, {48, 316}, {49.5, 332}, {48, 350}}, 4.5, 0.45)), shade);
+    fill(g, withMirror(band({{41, 300}, {46.5, 316}, {48, 332}, {46.5, 350}}, 3.5, 0.45)), shade);
     fill(g, withMirror(band({{14, 346}, {8, 338}, {3, 331}}, 3, 0.5)), shade);
     const std::vector<Point> bandSide = skinEdge(kTorsoSide, kShortsTopSide + kWaistbandDepth,
                                                  kShortsTopSide + kWaistbandDepth);
@@ -104,7 +104,7 @@ stage::GraphicsData underwearDrawing()
 
     const Path camisole = symmetric(camisoleHalf());
     fill(g, camisole, c.fill);
-    fill(g, withMirror(band({{50, 214}, {45, 234}, {39, 256}, {35.5, 278}}, 5, 0.4)), shade);
+    fill(g, withMirror(band({{48.5, 215}, {43.5, 234}, {37.5, 256}, {34.5, 277}}, 3.5, 0.4)), shade);
     Path underBust;  // the soft fold under each cup
     underBust.moveTo({6, 236}).cubicTo({14, 240}, {28, 240}, {38, 234});
     stroke(g, withMirror(underBust), 1, withAlpha(c.line, 0.35));
