@@ -1,5 +1,8 @@
 // Box blur: each pass is a running sum along rows, then along columns, so its cost does not
 // grow with the box size. Passes of a box approach a Gaussian; values outside read as 0.
+// The column pass walks the plane row by row with one running sum per column (rather than
+// down each column), so it reads memory in order; the division by the box width is a
+// multiply by a precomputed reciprocal that gives the same quotient.
 #include "stage/render/Blur.h"
 
 #include <algorithm>
@@ -9,20 +12,53 @@ namespace stage::render {
 
 namespace {
 
-// One pass of a box of width `box` over `count` values spaced `step` apart.
-void blurLine(uint8_t* v, int count, int step, int box, std::vector<int>& scratch)
+// n / d rounded down for every n < 2^32 / d, as a multiply and a shift: with
+// m = ceil(2^32 / d) the error n * (m * d - 2^32) / 2^32 stays under 1 / d. Box sums are at
+// most 255 * 1024 + 512 and boxes at most 1024 wide, far inside that.
+struct Divider {
+    uint64_t m;
+    explicit Divider(uint32_t d) : m(((uint64_t(1) << 32) + d - 1) / d) {}
+    uint32_t operator()(uint32_t n) const { return uint32_t((n * m) >> 32); }
+};
+
+// One pass along a row: output i averages inputs i - left .. i + right.
+void blurRow(uint8_t* v, int count, int box, Divider divide, std::vector<uint8_t>& scratch)
 {
     const int left = box / 2, right = box - 1 - left;
-    scratch.assign(count, 0);
-    for (int i = 0; i < count; ++i) scratch[i] = v[size_t(i) * step];
-    long sum = 0;
-    // The window for output i covers inputs i - left .. i + right.
+    scratch.assign(v, v + count);
+    uint32_t sum = 0;
     for (int j = 0; j <= std::min(right, count - 1); ++j) sum += scratch[j];
     for (int i = 0; i < count; ++i) {
-        v[size_t(i) * step] = uint8_t((sum + box / 2) / box);
+        v[i] = uint8_t(divide(sum + box / 2));
         int enter = i + right + 1, leave = i - left;
         if (enter < count) sum += scratch[enter];
         if (leave >= 0) sum -= scratch[leave];
+    }
+}
+
+// One pass along every column at once: a running sum per column, moved down a row at a time.
+void blurColumns(Plane& plane, int box, Divider divide, std::vector<uint8_t>& copy, std::vector<uint32_t>& sums)
+{
+    const int w = plane.width, h = plane.height;
+    const int left = box / 2, right = box - 1 - left;
+    copy = plane.values;
+    sums.assign(size_t(w), 0);
+    auto rowOf = [&](int y) { return copy.data() + size_t(y) * w; };
+    for (int j = 0; j <= std::min(right, h - 1); ++j) {
+        const uint8_t* r = rowOf(j);
+        for (int x = 0; x < w; ++x) sums[x] += r[x];
+    }
+    for (int i = 0; i < h; ++i) {
+        uint8_t* out = &plane.at(0, i);
+        for (int x = 0; x < w; ++x) out[x] = uint8_t(divide(sums[x] + box / 2));
+        if (int enter = i + right + 1; enter < h) {
+            const uint8_t* r = rowOf(enter);
+            for (int x = 0; x < w; ++x) sums[x] += r[x];
+        }
+        if (int leave = i - left; leave >= 0) {
+            const uint8_t* r = rowOf(leave);
+            for (int x = 0; x < w; ++x) sums[x] -= r[x];
+        }
     }
 }
 
@@ -30,12 +66,14 @@ void blurLine(uint8_t* v, int count, int step, int box, std::vector<int>& scratc
 
 void boxBlur(Plane& plane, int boxX, int boxY, int passes)
 {
-    std::vector<int> scratch;
+    if (plane.width <= 0 || plane.height <= 0) return;
+    std::vector<uint8_t> scratch;
+    std::vector<uint32_t> sums;
+    const Divider divideX(uint32_t(std::max(boxX, 1))), divideY(uint32_t(std::max(boxY, 1)));
     for (int pass = 0; pass < passes; ++pass) {
         if (boxX > 1)
-            for (int y = 0; y < plane.height; ++y) blurLine(&plane.at(0, y), plane.width, 1, boxX, scratch);
-        if (boxY > 1)
-            for (int x = 0; x < plane.width; ++x) blurLine(&plane.at(x, 0), plane.height, plane.width, boxY, scratch);
+            for (int y = 0; y < plane.height; ++y) blurRow(&plane.at(0, y), plane.width, boxX, divideX, scratch);
+        if (boxY > 1) blurColumns(plane, boxY, divideY, scratch, sums);
     }
 }
 

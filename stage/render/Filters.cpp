@@ -4,8 +4,10 @@
 //   (clamped), coloured, and set under the content (outer) or over it inside its alpha
 //   (inner: the blurred inverse alpha). Knockout keeps only the effect where the content is
 //   not; a drop shadow's hideObject keeps only the shadow. The shadow is offset by distance
-//   along angle (0 = right, 90 = down).
+//   along angle (0 = right, 90 = down). See EffectKernel.cpp.
 // - Colour matrix: on unpremultiplied 0..255 RGBA, offsets in the fifth column, clamped.
+//   See ColourMatrixKernel.cpp.
+// Each kernel visits only the box of pixels that can change (FilterPixels.h).
 #include "stage/render/FilterPasses.h"
 
 #include <algorithm>
@@ -13,16 +15,11 @@
 #include <cstdint>
 
 #include "stage/render/Blur.h"
+#include "stage/render/FilterPixels.h"
 
 namespace stage::render {
 
 namespace {
-
-struct Pixels {
-    unsigned char* data;
-    int width, height, stride;
-    uint32_t& at(int x, int y) { return reinterpret_cast<uint32_t*>(data + size_t(y) * stride)[x]; }
-};
 
 Pixels pixelsOf(cairo_surface_t* image)
 {
@@ -31,106 +28,15 @@ Pixels pixelsOf(cairo_surface_t* image)
             cairo_image_surface_get_height(image), cairo_image_surface_get_stride(image)};
 }
 
-Plane channel(Pixels& px, int shift)
+Plane channel(Pixels& px, const PixelBox& box, int shift)
 {
-    Plane p{px.width, px.height, std::vector<uint8_t>(size_t(px.width) * px.height)};
-    for (int y = 0; y < px.height; ++y)
-        for (int x = 0; x < px.width; ++x) p.at(x, y) = uint8_t(px.at(x, y) >> shift);
+    Plane p{box.width(), box.height(), std::vector<uint8_t>(size_t(box.width()) * box.height())};
+    for (int y = box.y0; y < box.y1; ++y) {
+        const uint32_t* row = px.row(y);
+        uint8_t* to = &p.at(0, y - box.y0);
+        for (int x = box.x0; x < box.x1; ++x) to[x - box.x0] = uint8_t(row[x] >> shift);
+    }
     return p;
-}
-
-uint32_t mul255(uint32_t a, uint32_t b) { return (a * b + 127) / 255; }
-
-void blurAll(Pixels& px, const BlurFilter& f, double sx, double sy)
-{
-    const int bx = boxWidth(f.blurX, sx), by = boxWidth(f.blurY, sy);
-    const int passes = std::clamp(f.quality, 1, 15);
-    if (bx <= 1 && by <= 1) return;
-    Plane planes[4] = {channel(px, 0), channel(px, 8), channel(px, 16), channel(px, 24)};
-    for (Plane& p : planes) boxBlur(p, bx, by, passes);
-    for (int y = 0; y < px.height; ++y)
-        for (int x = 0; x < px.width; ++x) {
-            // Blurring premultiplied channels keeps each at or under alpha up to rounding.
-            uint32_t a = planes[3].at(x, y);
-            auto c = [&](int i) { return std::min<uint32_t>(planes[i].at(x, y), a); };
-            px.at(x, y) = (a << 24) | (c(2) << 16) | (c(1) << 8) | c(0);
-        }
-}
-
-// What glow and drop shadow share.
-struct Effect {
-    Rgba color;
-    double alpha, blurX, blurY, strength;
-    int quality;
-    bool inner, knockout, hideObject;
-    double dx = 0, dy = 0;  // offset in pixels
-};
-
-void applyEffect(Pixels& px, const Effect& e, double sx, double sy)
-{
-    Plane source = channel(px, 24);
-    Plane effect = source;
-    if (e.inner)
-        for (auto& v : effect.values) v = uint8_t(255 - v);
-    boxBlur(effect, boxWidth(e.blurX, sx), boxWidth(e.blurY, sy), std::clamp(e.quality, 1, 15));
-    const int ox = int(std::lround(e.dx)), oy = int(std::lround(e.dy));
-    // The effect's own outside reads as nothing for an outer effect and as full for an
-    // inner one (beyond the image there is no content).
-    auto effectAt = [&](int x, int y) -> uint32_t {
-        x -= ox;
-        y -= oy;
-        if (x < 0 || y < 0 || x >= effect.width || y >= effect.height) return e.inner ? 255 : 0;
-        return effect.at(x, y);
-    };
-    const double strength = std::max(0.0, e.strength);
-    const double opacity = std::clamp(e.alpha, 0.0, 1.0) * (e.color.a / 255.0);
-    for (int y = 0; y < px.height; ++y)
-        for (int x = 0; x < px.width; ++x) {
-            uint32_t src = px.at(x, y);
-            uint32_t sa = src >> 24;
-            // Strength scales the blurred alpha and clamps; the effect's alpha then fades it.
-            double strong = std::min(255.0, effectAt(x, y) * strength);
-            uint32_t ga = uint32_t(std::lround(strong * opacity));
-            if (e.inner) ga = mul255(ga, sa);  // an inner effect stays inside the content
-            uint32_t g[4] = {mul255(e.color.b, ga), mul255(e.color.g, ga), mul255(e.color.r, ga), ga};
-            uint32_t out[4];
-            for (int i = 0; i < 4; ++i) {
-                uint32_t s = (src >> (8 * i)) & 0xff;
-                if (e.hideObject || (e.knockout && e.inner)) {
-                    out[i] = g[i];                         // the effect alone
-                } else if (e.knockout) {
-                    out[i] = mul255(g[i], 255 - sa);       // the outer effect where the content is not
-                } else if (e.inner) {
-                    out[i] = g[i] + mul255(s, 255 - ga);   // the effect over the content
-                } else {
-                    out[i] = s + mul255(g[i], 255 - sa);   // the content over the effect
-                }
-                out[i] = std::min<uint32_t>(out[i], 255);
-            }
-            px.at(x, y) = (out[3] << 24) | (out[2] << 16) | (out[1] << 8) | out[0];
-        }
-}
-
-void colorMatrix(Pixels& px, const ColorMatrixFilter& f)
-{
-    const auto& m = f.matrix;
-    for (int y = 0; y < px.height; ++y)
-        for (int x = 0; x < px.width; ++x) {
-            uint32_t p = px.at(x, y);
-            double a = p >> 24;
-            double r = 0, g = 0, b = 0;
-            if (a > 0) {
-                r = std::min(255.0, ((p >> 16) & 0xff) * 255.0 / a);
-                g = std::min(255.0, ((p >> 8) & 0xff) * 255.0 / a);
-                b = std::min(255.0, (p & 0xff) * 255.0 / a);
-            }
-            auto row = [&](int i) {
-                double v = m[i * 5] * r + m[i * 5 + 1] * g + m[i * 5 + 2] * b + m[i * 5 + 3] * a + m[i * 5 + 4];
-                return uint32_t(std::clamp(std::lround(v), 0L, 255L));
-            };
-            uint32_t nr = row(0), ng = row(1), nb = row(2), na = row(3);
-            px.at(x, y) = (na << 24) | (mul255(nr, na) << 16) | (mul255(ng, na) << 8) | mul255(nb, na);
-        }
 }
 
 Effect effectOf(const GlowFilter& f)
@@ -150,6 +56,44 @@ Effect effectOf(const DropShadowFilter& f, double sx, double sy)
 }
 
 }  // namespace
+
+PixelBox contentBox(Pixels& px)
+{
+    PixelBox box{px.width, px.height, 0, 0};
+    for (int y = 0; y < px.height; ++y) {
+        const uint32_t* row = px.row(y);
+        int first = 0;
+        while (first < px.width && (row[first] >> 24) == 0) ++first;
+        if (first == px.width) continue;  // a clear row
+        int last = px.width - 1;
+        while ((row[last] >> 24) == 0) --last;
+        box = {std::min(box.x0, first), std::min(box.y0, y), std::max(box.x1, last + 1), y + 1};
+    }
+    return box.empty() ? PixelBox{} : box;
+}
+
+// Every channel is zero outside the content, and stays so beyond the blur's spread of it,
+// so only that box is blurred.
+void blurAll(Pixels& px, const BlurFilter& f, double sx, double sy)
+{
+    const int bx = boxWidth(f.blurX, sx), by = boxWidth(f.blurY, sy);
+    const int passes = std::clamp(f.quality, 1, 15);
+    if (bx <= 1 && by <= 1) return;
+    const PixelBox box = contentBox(px).grown(blurSpread(bx, passes), blurSpread(by, passes)).within(wholeImage(px));
+    if (box.empty()) return;
+    Plane planes[4] = {channel(px, box, 0), channel(px, box, 8), channel(px, box, 16), channel(px, box, 24)};
+    for (Plane& p : planes) boxBlur(p, bx, by, passes);
+    for (int y = box.y0; y < box.y1; ++y) {
+        uint32_t* row = px.row(y);
+        for (int x = box.x0; x < box.x1; ++x) {
+            // Blurring premultiplied channels keeps each at or under alpha up to rounding.
+            const int px0 = x - box.x0, py0 = y - box.y0;
+            uint32_t a = planes[3].at(px0, py0);
+            auto c = [&](int i) { return std::min<uint32_t>(planes[i].at(px0, py0), a); };
+            row[x] = (a << 24) | (c(2) << 16) | (c(1) << 8) | c(0);
+        }
+    }
+}
 
 Margin filterMargin(const FilterList& filters, double sx, double sy)
 {
