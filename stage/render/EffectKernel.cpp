@@ -70,7 +70,7 @@ std::array<uint32_t, 256> colourTable(Rgba c)
 uint32_t channel(uint32_t p, int i) { return (p >> (8 * i)) & 0xff; }
 
 template <Blend blend>
-void blendArea(Pixels& px, const PixelBox& area, const EffectPlane& effect, int ox, int oy,
+void blendArea(Pixels& px, const PixelBox& area, const EffectPlane& effect, bool inner, int ox, int oy,
                const std::array<uint32_t, 256>& alphaOf, const std::array<uint32_t, 256>& colourOf)
 {
     for (int y = area.y0; y < area.y1; ++y) {
@@ -78,7 +78,7 @@ void blendArea(Pixels& px, const PixelBox& area, const EffectPlane& effect, int 
         for (int x = area.x0; x < area.x1; ++x) {
             const uint32_t src = row[x], sa = src >> 24;
             uint32_t ga = alphaOf[effect.at(x - ox, y - oy)];
-            if constexpr (blend == Blend::EffectOverContent) ga = mul255(ga, sa);  // stays inside the content
+            if (inner) ga = mul255(ga, sa);  // an inner effect stays inside the content
             // Where there is no effect, or the content covers it, the content shows unchanged.
             if constexpr (blend == Blend::ContentOverEffect)
                 if (ga == 0 || sa == 255) continue;
@@ -128,10 +128,10 @@ void applyEffect(Pixels& px, const Effect& e, double sx, double sy)
     const auto colourOf = colourTable(e.color);
 
     switch (blendOf(e)) {
-    case Blend::ContentOverEffect: blendArea<Blend::ContentOverEffect>(px, blended, effect, ox, oy, alphaOf, colourOf); break;
-    case Blend::EffectOverContent: blendArea<Blend::EffectOverContent>(px, blended, effect, ox, oy, alphaOf, colourOf); break;
-    case Blend::EffectAlone: blendArea<Blend::EffectAlone>(px, blended, effect, ox, oy, alphaOf, colourOf); break;
-    case Blend::EffectWhereNoContent: blendArea<Blend::EffectWhereNoContent>(px, blended, effect, ox, oy, alphaOf, colourOf); break;
+    case Blend::ContentOverEffect: blendArea<Blend::ContentOverEffect>(px, blended, effect, e.inner, ox, oy, alphaOf, colourOf); break;
+    case Blend::EffectOverContent: blendArea<Blend::EffectOverContent>(px, blended, effect, e.inner, ox, oy, alphaOf, colourOf); break;
+    case Blend::EffectAlone: blendArea<Blend::EffectAlone>(px, blended, effect, e.inner, ox, oy, alphaOf, colourOf); break;
+    case Blend::EffectWhereNoContent: blendArea<Blend::EffectWhereNoContent>(px, blended, effect, e.inner, ox, oy, alphaOf, colourOf); break;
     }
 }
 

@@ -67,6 +67,9 @@ const FilterCase kFilterCases[] = {
      {{12.5, 16, kRed, 60}, {11, 16, kWhite, 0}}},
     {"knockoutGlowRemovesContent", {redGlow(Inner::No, Knockout::Yes)},
      {{16, 16, kWhite, 0}, {11, 16, kRed, 60}}},
+    // The inner glow alone: inside the content's edge, nowhere outside it.
+    {"innerKnockoutGlowStaysInside", {redGlow(Inner::Yes, Knockout::Yes)},
+     {{12.5, 16, kRed, 60}, {16, 16, kWhite, 0}, {11, 16, kWhite, 0}, {4, 4, kWhite, 0}}},
     {"dropShadowOffsetByAngle", {hardShadow(false)},
      {{16, 16, kBlack, 0}, {21, 16, kBlue, 0}, {11, 16, kWhite, 0}}},
     {"dropShadowHideObject", {hardShadow(true)},
@@ -110,6 +113,35 @@ INSTANTIATE_TEST_SUITE_P(Filters, FilterTest, testing::Combine(testing::ValuesIn
                          [](const testing::TestParamInfo<Param>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
+
+// Inner effects alone, on two squares with a gap between them: the gap lies inside the
+// content's box but holds no content, so the effect must not show there either.
+struct InnerAloneCase {
+    const char* name;
+    Filter filter;
+};
+const InnerAloneCase kInnerAloneCases[] = {
+    {"innerKnockoutGlow", redGlow(Inner::Yes, Knockout::Yes)},
+    {"innerShadowHideObject", hardShadow(true, Inner::Yes)},
+};
+void PrintTo(const InnerAloneCase& c, std::ostream* os) { *os << c.name; }
+
+class InnerAloneTest : public testing::TestWithParam<InnerAloneCase> {};
+
+TEST_P(InnerAloneTest, GapBetweenContentStaysClear)
+{
+    Scene scene(32, kSetups[0]);
+    auto& holder = scene.add(std::make_unique<Container>());
+    holder.addChild(rectShape(4, 8, 6, 16, kBlack));
+    holder.addChild(rectShape(20, 8, 8, 16, kBlack));
+    holder.setFilters({GetParam().filter});
+    scene.render();
+    EXPECT_EQ(scene.probe(16, 16).hex(), kWhite.hex());
+    EXPECT_EQ(scene.probe(16, 9).hex(), kWhite.hex());
+}
+
+INSTANTIATE_TEST_SUITE_P(Filters, InnerAloneTest, testing::ValuesIn(kInnerAloneCases),
+                         [](const testing::TestParamInfo<InnerAloneCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rendertest
