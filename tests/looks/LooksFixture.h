@@ -7,18 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <string>
 
 #include "character/LookDeal.h"
 #include "menu/MenuPanel.h"
 #include "stage/Clip.h"
 #include "stage/ColorTransform.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/PanelFixture.h"
 
 namespace lookstest {
 
-inline const std::string kGirl = "characters.#top.girl.";
+inline const std::string kGirl = testsupport::kGirlPath;
 
 inline uint32_t colourOf(const stage::ColorTransform& t)
 {
@@ -28,20 +27,22 @@ inline uint32_t colourOf(const stage::ColorTransform& t)
 // What the random looks dealt, as swatch indices and frames (-1 when no swatch matches).
 struct Look {
     int skin = -1, eyes = -1, lips = -1, hair1 = -1, hair2 = -1, hair3 = -1;
-    uint32_t browsColour = 0, hair3Line = 0;
+    uint32_t browsColour = 0;
     int brows = 0, shade = 0, eyeStyle = 0, lipStyle = 0, hairstyle = 0, hairstyle2 = 0;
     bool eyePartsAgree = true;
     bool hairShown = false, hair2Shown = false, bangsShown = false, pullBackShown = false;
     int bangs = 0, pullBack = 0, freckles = 0, blush = 0;
 };
 
-class LooksFixture : public testing::Test {
+class LooksFixture : public testsupport::PanelFixture {
 protected:
+    // The face panel holds the palettes the looks are read against.
+    LooksFixture() : PanelFixture("panels1.", 7) {}
+
     void SetUp() override
     {
-        h.tick(80);
-        ASSERT_TRUE(h.tapNode("titleScreen.playGame"));
-        h.tick(2);
+        PanelFixture::SetUp();
+        if (HasFatalFailure()) return;
         poppet::MenuPanel& m = menu();
         for (int i = 0; i < poppet::looks::skinSwatchCount(m); ++i) {
             auto s = poppet::looks::sampleSkinSwatch(m, i);
@@ -52,7 +53,6 @@ protected:
             m_lipFill.emplace(colourOf(poppet::looks::sampleLipSwatch(m, i)->fill), i);
     }
 
-    poppet::MenuPanel& menu() { return *poppet::menuOf(h.get<stage::Node>("characters.#top.panels")); }
     stage::Clip& doll(const std::string& path) { return h.get<stage::Clip>(kGirl + path); }
     int frame(const std::string& path) { return doll(path).currentFrame(); }
     uint32_t skinLine(int swatch) { return m_skinLine[swatch]; }
@@ -86,8 +86,6 @@ protected:
         l.blush = frame("body.blush");
         return l;
     }
-
-    testsupport::GameHarness h{375, 812, 7};
 
 private:
     int skinIndex(const stage::ColorTransform& t)
