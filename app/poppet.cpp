@@ -19,9 +19,10 @@
 
 namespace {
 
+// One line: what was wrong and how to ask.
 int usageError(const std::string& message)
 {
-    std::cerr << "poppet: " << message << "\nusage: poppet [--size WxH | --device tablet|tall|standard]\n";
+    std::cerr << "poppet: " << message << " (usage: poppet [--size WxH | --device tablet|tall|standard])\n";
     return 2;
 }
 

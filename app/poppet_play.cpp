@@ -17,10 +17,12 @@
 
 namespace {
 
+constexpr const char* kUsage = "poppet-play [--size WxH] [--seed N] [--root KEY] [--no-photos] [SCRIPT | -]";
+
+// One line, like every other error of the player.
 int usageError(const std::string& message)
 {
-    std::cerr << "error: line 0: " << message << '\n'
-              << "usage: poppet-play [--size WxH] [--seed N] [--root KEY] [--no-photos] [SCRIPT | -]\n";
+    std::cerr << "error: line 0: " << message << '\n';
     return 2;
 }
 
@@ -55,7 +57,7 @@ int main(int argc, char** argv)
             scriptPath = std::string(arg);
             haveScript = true;
         } else {
-            return usageError("unknown argument '" + std::string(arg) + "'");
+            return usageError("unknown argument '" + std::string(arg) + "' (usage: " + kUsage + ")");
         }
     }
 

@@ -5,14 +5,20 @@ namespace stage {
 Bitmap::Bitmap(std::shared_ptr<Surface> surface, Smoothing smoothing)
     : m_surface(std::move(surface)), m_smoothing(smoothing)
 {
+    if (m_surface) m_surface->addShower(+1);
 }
 
-Bitmap::~Bitmap() = default;
+Bitmap::~Bitmap()
+{
+    if (m_surface) m_surface->addShower(-1);
+}
 
 void Bitmap::setSurface(std::shared_ptr<Surface> surface)
 {
     if (surface == m_surface) return;
+    if (m_surface) m_surface->addShower(-1);
     m_surface = std::move(surface);
+    if (m_surface) m_surface->addShower(+1);
     invalidate();
 }
 

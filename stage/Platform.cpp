@@ -22,11 +22,10 @@ bool PhotoLibrary::hasListener(PhotoEventType type, const std::string& key) cons
                        [&](const Entry& e) { return e.type == type && e.key == key; });
 }
 
-// Only what was posted before the call: an answer posted by a listener (a new request made
-// while handling the last answer) waits for the next tick (DeliverPendingTakesOnlyEarlier).
-void PhotoLibrary::deliverPending()
+// Only the answers already waiting: one posted by a listener (a new request made while
+// handling the last answer) waits for the next tick (DeliverPendingTakesOnlyEarlier).
+void PhotoLibrary::deliverPending(size_t count)
 {
-    size_t count = m_pending.size();
     for (size_t i = 0; i < count && !m_pending.empty(); ++i) {
         PhotoEvent event = std::move(m_pending.front());
         m_pending.pop_front();

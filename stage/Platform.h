@@ -115,8 +115,11 @@ public:
     bool hasListener(PhotoEventType type, const std::string& key) const;
 
     void post(PhotoEvent event) { m_pending.push_back(std::move(event)); }
+    size_t pendingCount() const { return m_pending.size(); }
     // Delivers every answer posted before this call, in order.
-    void deliverPending();
+    void deliverPending() { deliverPending(m_pending.size()); }
+    // Delivers the first `count` answers waiting (those posted before a tick began).
+    void deliverPending(size_t count);
 
 private:
     struct Entry {

@@ -50,15 +50,19 @@ void Stage::tick()
     runTick(*this);
 }
 
-// An idle frame costs a flag test (IdleStageDoesNotRender).
+// An idle frame costs two comparisons (IdleStageDoesNotRender). Pixels written into a surface
+// a Bitmap shows change no node, so they are noticed here (ShownBitmapWrittenRendersOnTick);
+// the frame's damage then finds which bitmap it was.
 bool Stage::renderIfNeeded()
 {
     if (m_frame->width() != width() || m_frame->height() != height()) {
         m_frame = Surface::create(width(), height());
         m_needsRender = true;
     }
+    if (Surface::shownChanges() != m_seenShownChanges) m_needsRender = true;
     if (!m_needsRender) return false;
     m_needsRender = false;
+    m_seenShownChanges = Surface::shownChanges();
     render::renderFrame(*m_root, *m_frame);
     ++m_renderCount;
     return true;

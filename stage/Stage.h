@@ -92,6 +92,7 @@ private:
     bool m_needsRender = true;
     uint64_t m_tickCount = 0;
     uint64_t m_renderCount = 0;
+    uint64_t m_seenShownChanges = 0;  // Surface::shownChanges() at the last render
 };
 
 }  // namespace stage

@@ -108,10 +108,17 @@ bool Surface::writePng(const std::string& path, std::string* error) const
     return false;
 }
 
+namespace {
+uint64_t g_shownChanges = 0;  // one thread, like the rest of the runtime
+}
+
+uint64_t Surface::shownChanges() { return g_shownChanges; }
+
 void Surface::markChanged()
 {
     cairo_surface_mark_dirty(m_surface);
     ++m_generation;
+    if (m_shownBy > 0) ++g_shownChanges;
 }
 
 }  // namespace stage

@@ -36,12 +36,19 @@ public:
     void markChanged();
     uint64_t generation() const { return m_generation; }
 
+    // Internal to the runtime: Bitmap nodes count themselves in and out of the surfaces they
+    // show, and every change to a shown surface bumps one counter, so a stage learns at the
+    // cost of a comparison that a frame is due (ShownBitmapWrittenRendersOnTick).
+    void addShower(int delta) { m_shownBy += delta; }
+    static uint64_t shownChanges();
+
     cairo_surface_t* cairoSurface() const { return m_surface; }
 
 private:
     explicit Surface(cairo_surface_t* s);
     cairo_surface_t* m_surface;
     uint64_t m_generation = 0;
+    int m_shownBy = 0;
 };
 
 }  // namespace stage

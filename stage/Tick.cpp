@@ -67,6 +67,10 @@ void runTick(Stage& stage)
 {
     detail::DeferScope scope;  // nodes discarded during the tick die when it ends
     Container& root = stage.root();
+    // The photo library's answers posted before this tick; one asked for during the tick
+    // (by a listener or a frame script) arrives on the next (AnswerPostedDuringTickWaits).
+    PhotoLibrary* photos = stage.platform().photos;
+    const size_t answersDue = photos ? photos->pendingCount() : 0;
 
     // StepClips: parents step before their children, so a child a parent's new frame
     // brings in is new, and waits a tick (ClipMadeDuringTickStepsNextTick).
@@ -86,7 +90,7 @@ void runTick(Stage& stage)
     for (const NodeRef& ref : stepped)
         if (Clip* clip = ref.as<Clip>(); clip && clip->hasDueScript()) clip->runDueScript();
 
-    if (PhotoLibrary* photos = stage.platform().photos) photos->deliverPending();
+    if (photos) photos->deliverPending(answersDue);
 
     stage.renderIfNeeded();
 }

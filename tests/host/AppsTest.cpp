@@ -40,7 +40,7 @@ struct BadArgs {
     const char* name;
     const char* command;
     int code;
-    const char* firstLine;
+    const char* start;  // what the one line begins with
 };
 
 class BadCommandLines : public testing::TestWithParam<BadArgs> {};
@@ -49,7 +49,8 @@ TEST_P(BadCommandLines, GiveAOneLineErrorAndAnExitCode)
 {
     Result r = runShell(kBin + "/" + GetParam().command + " </dev/null");
     EXPECT_EQ(r.code, GetParam().code);
-    EXPECT_EQ(r.output.substr(0, r.output.find('\n')), GetParam().firstLine);
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    EXPECT_EQ(r.output.rfind(GetParam().start, 0), 0u) << r.output;
 }
 
 const BadArgs kBadArgs[] = {
@@ -57,7 +58,9 @@ const BadArgs kBadArgs[] = {
     {"playBadSeed", "poppet-play --seed x", 2, "error: line 0: --seed wants a whole number"},
     {"playUnknownRoot", "poppet-play --root nothing -", 2, "error: line 0: unknown root class 'nothing'"},
     {"playMissingScript", "poppet-play /no/such/script", 2, "error: line 0: cannot read script '/no/such/script'"},
+    {"playUnknownArgument", "poppet-play --fast", 2, "error: line 0: unknown argument '--fast' (usage: poppet-play"},
     {"poppetBadDevice", "poppet --device phone", 2, "poppet: --device wants tablet, tall or standard"},
+    {"poppetUnknownArgument", "poppet --fullscreen", 2, "poppet: unknown argument '--fullscreen'"},
 };
 INSTANTIATE_TEST_SUITE_P(Args, BadCommandLines, testing::ValuesIn(kBadArgs),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -80,6 +80,24 @@ TEST(Photos, DeliverPendingTakesOnlyEarlier)
     EXPECT_FALSE(photos.hasListener(stage::PhotoEventType::Error, "saveFailed"));
 }
 
+// An answer asked for during a tick (here by an EnterFrame listener) is not answered within
+// that same tick: it arrives on the next, as one asked for between ticks does.
+TEST(Photos, AnswerPostedDuringTickWaits)
+{
+    StageFixture f;
+    std::vector<uint64_t> heardAt;
+    f.photos.addListener(stage::PhotoEventType::PermissionAnswer, "photoLibraryPermissionAnswer",
+                         [&](const stage::PhotoEvent&) { heardAt.push_back(f.stage.tickCount()); });
+    f.root().addListener(stage::EventType::EnterFrame, "askOnTickOne", [&](stage::Event&) {
+        if (f.stage.tickCount() == 1) f.photos.post({stage::PhotoEventType::PermissionAnswer});
+    });
+    f.stage.tick();
+    EXPECT_TRUE(heardAt.empty());
+    f.photos.post({stage::PhotoEventType::PermissionAnswer});  // between ticks
+    f.stage.tick();
+    EXPECT_EQ(heardAt, (std::vector<uint64_t>{2, 2}));
+}
+
 // One tick: playing clips step (parents first), EnterFrame listeners, frame scripts, the
 // photo library's answers, then the render.
 TEST(Tick, PhasesRunInOrder)

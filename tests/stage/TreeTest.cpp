@@ -310,5 +310,27 @@ TEST(Changes, IdleStageDoesNotRender)
     EXPECT_EQ(f.stage.renderCount(), renders + 1);
 }
 
+// Pixels written straight into a surface change no node, yet a Bitmap on the stage shows them
+// at the next tick; a surface no Bitmap shows any longer costs no frame.
+TEST(Changes, ShownBitmapWrittenRendersOnTick)
+{
+    StageFixture f;
+    auto pixels = stage::Surface::create(2, 2);
+    pixels->fill(stage::Rgba{255, 0, 0, 255});
+    auto& shown = f.root().addChild(std::make_unique<stage::Bitmap>(pixels));
+    f.stage.tick();
+    const uint64_t renders = f.stage.renderCount();
+    pixels->setPixel(1, 1, stage::Rgba{0, 255, 0, 255});
+    f.stage.tick();
+    EXPECT_EQ(f.stage.renderCount(), renders + 1);
+    EXPECT_EQ(f.stage.frame().pixel(1, 1), (stage::Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(f.stage.frame().pixel(0, 0), (stage::Rgba{255, 0, 0, 255}));
+    f.root().discardChild(shown);
+    f.stage.tick();
+    pixels->fill(stage::Rgba{0, 0, 255, 255});
+    f.stage.tick();
+    EXPECT_EQ(f.stage.renderCount(), renders + 2);
+}
+
 }  // namespace
 }  // namespace stagetest
