@@ -6,6 +6,9 @@
 //                                                                           (goal 0.1)
 //   strip_tick_vs_full   moving the cached strip and rendering (only the strip's old and new
 //                        places are redrawn) / a full render from scratch   (goal 0.1)
+//   colour_matrix_vs_copy, glow_vs_copy
+//                        a lit character's filters on an 800 x 1200 group (a figure in the
+//                        middle, the rest transparent) / a plain copy of the same pixels
 // plus the time of an 800 x 1200 capture. The reporter prints, after Google Benchmark's own
 // table, `ratio NAME VALUE goal GOAL` from the medians of the repetitions; times from another
 // machine mean nothing, the ratios are the result. peakMB is the process's peak resident size.
@@ -29,6 +32,7 @@
 #include "stage/Stage.h"
 #include "stage/Surface.h"
 #include "stage/detail/RenderCache.h"
+#include "stage/render/FilterPasses.h"
 #include "stage/render/Renderer.h"
 
 namespace {
@@ -268,6 +272,71 @@ void BM_Capture800x1200(benchmark::State& state)
 }
 BENCHMARK(BM_Capture800x1200)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
+// An 800 x 1200 group as a lit character makes it: a figure of flat, anti-aliased fills in
+// the middle, transparent around it.
+std::shared_ptr<Surface> litGroup()
+{
+    auto group = Surface::create(800, 1200);
+    cairo_t* cr = cairo_create(group->cairoSurface());
+    auto fill = [&](uint32_t hex, double alpha) {
+        cairo_set_source_rgba(cr, ((hex >> 16) & 0xff) / 255.0, ((hex >> 8) & 0xff) / 255.0, (hex & 0xff) / 255.0, alpha);
+        cairo_fill(cr);
+    };
+    cairo_arc(cr, 400, 260, 90, 0, 2 * M_PI), fill(0xf2c6a0, 1);                       // head
+    cairo_arc(cr, 400, 230, 100, M_PI, 2 * M_PI), fill(0x6b3a1e, 1);                   // hair
+    cairo_rectangle(cr, 330, 350, 140, 300), fill(0xe63946, 1);                         // body
+    cairo_rectangle(cr, 270, 360, 50, 260), cairo_rectangle(cr, 480, 360, 50, 260);    // arms
+    fill(0xf2c6a0, 1);
+    cairo_rectangle(cr, 340, 650, 50, 360), cairo_rectangle(cr, 410, 650, 50, 360);    // legs
+    fill(0xf2c6a0, 1);
+    cairo_arc(cr, 400, 500, 60, 0, 2 * M_PI), fill(0xffffff, 0.5);                     // a sheer layer
+    cairo_destroy(cr);
+    group->markChanged();
+    return group;
+}
+
+// Copies the untouched group into the work surface, then runs the filters on it.
+void runFilters(benchmark::State& state, const FilterList& filters)
+{
+    auto pristine = litGroup();
+    auto work = Surface::create(800, 1200);
+    cairo_surface_t* from = pristine->cairoSurface();
+    cairo_surface_t* to = work->cairoSurface();
+    const size_t bytes = size_t(cairo_image_surface_get_stride(from)) * 1200;
+    for (auto _ : state) {
+        cairo_surface_flush(to);
+        std::memcpy(cairo_image_surface_get_data(to), cairo_image_surface_get_data(from), bytes);
+        cairo_surface_mark_dirty(to);
+        render::applyFilters(to, filters, 1, 1);
+        benchmark::ClobberMemory();
+    }
+}
+
+// What a lit backdrop gives a doll, and its copy.
+void BM_FilterColourMatrix(benchmark::State& state)
+{
+    ColorMatrixFilter tint;
+    tint.matrix = {1.02, 0, 0, 0, 6, 0, 0.94, 0, 0, 2, 0, 0, 0.85, 0, 0, 0, 0, 0, 1, 0};
+    runFilters(state, {tint});
+}
+BENCHMARK(BM_FilterColourMatrix)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_FilterGlow(benchmark::State& state)
+{
+    GlowFilter glow;
+    glow.color = Rgba::fromHex(0xff9c5e);
+    glow.alpha = 0.6;
+    glow.blurX = glow.blurY = 26;
+    glow.strength = 1.5;
+    glow.quality = 2;
+    runFilters(state, {glow});
+}
+BENCHMARK(BM_FilterGlow)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// Baseline: the copy alone.
+void BM_GroupCopy(benchmark::State& state) { runFilters(state, {}); }
+BENCHMARK(BM_GroupCopy)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
 // Google Benchmark's table, then `ratio NAME VALUE goal GOAL` per pair.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -289,7 +358,9 @@ public:
         struct Pair { const char* name; const char* candidate; const char* baseline; double goal; };
         const Pair pairs[] = {{"render_vs_cairo", "BM_StageFullRender", "BM_CairoSamePaths", 1.1},
                               {"unchanged_vs_copy", "BM_UnchangedFrame", "BM_FrameCopy", 0.1},
-                              {"strip_tick_vs_full", "BM_StripTick", "BM_FullRenderFromScratch", 0.1}};
+                              {"strip_tick_vs_full", "BM_StripTick", "BM_FullRenderFromScratch", 0.1},
+                              {"colour_matrix_vs_copy", "BM_FilterColourMatrix", "BM_GroupCopy", 10},
+                              {"glow_vs_copy", "BM_FilterGlow", "BM_GroupCopy", 30}};
         for (const Pair& p : pairs) {
             auto c = m_times.find(p.candidate), b = m_times.find(p.baseline);
             if (c != m_times.end() && b != m_times.end() && b->second > 0)

@@ -21,18 +21,31 @@ struct Divider {
     uint32_t operator()(uint32_t n) const { return uint32_t((n * m) >> 32); }
 };
 
-// One pass along a row: output i averages inputs i - left .. i + right.
+// One pass along a row: output i averages inputs i - left .. i + right. The window first
+// grows into the row, then slides, then shrinks out of it, so no step tests the ends.
 void blurRow(uint8_t* v, int count, int box, Divider divide, std::vector<uint8_t>& scratch)
 {
     const int left = box / 2, right = box - 1 - left;
+    const uint32_t half = uint32_t(box / 2);
     scratch.assign(v, v + count);
+    const uint8_t* in = scratch.data();
     uint32_t sum = 0;
-    for (int j = 0; j <= std::min(right, count - 1); ++j) sum += scratch[j];
-    for (int i = 0; i < count; ++i) {
-        v[i] = uint8_t(divide(sum + box / 2));
-        int enter = i + right + 1, leave = i - left;
-        if (enter < count) sum += scratch[enter];
-        if (leave >= 0) sum -= scratch[leave];
+    for (int j = 0; j <= std::min(right, count - 1); ++j) sum += in[j];
+    // Output i takes input i + right + 1 in while it exists and lets i - left out once it does.
+    const int growEnd = std::min(left, count), slideEnd = std::max(growEnd, count - right - 1);
+    int i = 0;
+    for (; i < growEnd; ++i) {
+        v[i] = uint8_t(divide(sum + half));
+        if (i + right + 1 < count) sum += in[i + right + 1];
+    }
+    for (; i < slideEnd; ++i) {
+        v[i] = uint8_t(divide(sum + half));
+        sum += in[i + right + 1];
+        sum -= in[i - left];
+    }
+    for (; i < count; ++i) {
+        v[i] = uint8_t(divide(sum + half));
+        sum -= in[i - left];
     }
 }
 

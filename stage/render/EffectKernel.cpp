@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "stage/render/Blur.h"
 #include "stage/render/FilterPixels.h"
@@ -27,16 +28,32 @@ Blend blendOf(const Effect& e)
     return e.inner ? Blend::EffectOverContent : Blend::ContentOverEffect;
 }
 
-// The blurred alpha over `area` of the image; reads outside the image give `outside`.
+// The blurred alpha over `area` of the image; reads outside the image give `outside`, reads
+// elsewhere beyond `area` give 0 (only made where that is the true value).
 struct EffectPlane {
     Plane plane;
     PixelBox area, image;
     uint32_t outside;
-    uint32_t at(int x, int y) const
+    // Values x0 .. x0 + count - 1 of row y into `to`.
+    void readRow(int x0, int y, int count, uint8_t* to) const
     {
-        if (!image.contains(x, y)) return outside;
-        if (!area.contains(x, y)) return 0;  // only asked for where the true value is 0
-        return plane.at(x - area.x0, y - area.y0);
+        if (y < image.y0 || y >= image.y1) {
+            std::fill(to, to + count, uint8_t(outside));
+            return;
+        }
+        const int x1 = x0 + count;
+        // Outside the image, then nothing, then the plane, then nothing, then outside again.
+        auto fillSpan = [&](int from, int until, uint8_t v) {
+            from = std::clamp(from, x0, x1);
+            until = std::clamp(until, x0, x1);
+            if (until > from) std::fill(to + (from - x0), to + (until - x0), v);
+        };
+        fillSpan(x0, image.x0, uint8_t(outside));
+        fillSpan(image.x0, image.x1, 0);
+        fillSpan(image.x1, x1, uint8_t(outside));
+        if (y < area.y0 || y >= area.y1) return;
+        const int from = std::clamp(area.x0, x0, x1), until = std::clamp(area.x1, x0, x1);
+        if (until > from) std::copy_n(plane.values.data() + size_t(y - area.y0) * plane.width + (from - area.x0), until - from, to + (from - x0));
     }
 };
 
@@ -73,11 +90,13 @@ template <Blend blend>
 void blendArea(Pixels& px, const PixelBox& area, const EffectPlane& effect, bool inner, int ox, int oy,
                const std::array<uint32_t, 256>& alphaOf, const std::array<uint32_t, 256>& colourOf)
 {
+    std::vector<uint8_t> effectRow(size_t(std::max(area.width(), 0)));
     for (int y = area.y0; y < area.y1; ++y) {
         uint32_t* row = px.row(y);
+        effect.readRow(area.x0 - ox, y - oy, area.width(), effectRow.data());
         for (int x = area.x0; x < area.x1; ++x) {
             const uint32_t src = row[x], sa = src >> 24;
-            uint32_t ga = alphaOf[effect.at(x - ox, y - oy)];
+            uint32_t ga = alphaOf[effectRow[x - area.x0]];
             if (inner) ga = mul255(ga, sa);  // an inner effect stays inside the content
             // Where there is no effect, or the content covers it, the content shows unchanged.
             if constexpr (blend == Blend::ContentOverEffect)
