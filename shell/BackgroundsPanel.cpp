@@ -23,13 +23,6 @@ constexpr const char* kOnSave = "onSave";
 constexpr const char* kOnError = "onError";
 constexpr const char* kPermissionAnswer = "photoLibraryPermissionAnswer";
 
-template <class T> T& partOf(const stage::Clip& panel, std::string_view name)
-{
-    T* part = panel.child<T>(name);
-    POPPET_ASSERT(part != nullptr, std::string(name).c_str());
-    return *part;
-}
-
 }  // namespace
 
 BackgroundsPanel::BackgroundsPanel(stage::Clip& clip, stage::Stage& stage) : m_clip(clip), m_stage(stage)
@@ -55,11 +48,11 @@ MainScene& BackgroundsPanel::mainScene() const
 void BackgroundsPanel::secondFrame()
 {
     m_clip.stop();
-    partOf<stage::Node>(m_clip, art::kAddGendersToggle)
+    requiredChild<stage::Node>(m_clip, art::kAddGendersToggle)
         .addListener(stage::EventType::Click, "addGendersToggleClick", [this](stage::Event&) { addGendersToggleClick(); });
 
     // Thumbnail i shows backdrop i + 1 and chooses it.
-    auto& thumbnails = partOf<stage::Container>(m_clip, art::kThumbnails);
+    auto& thumbnails = requiredChild<stage::Container>(m_clip, art::kThumbnails);
     for (int i = 0; i < thumbnails.numChildren(); ++i) {
         stage::Node* thumbnail = thumbnails.childAt(i);
         if (auto* clip = dynamic_cast<stage::Clip*>(thumbnail)) clip->gotoAndStop(i + 1);
@@ -73,7 +66,8 @@ void BackgroundsPanel::secondFrame()
     // Integer fields drop the fraction. In the tablet layout the image is the backdrop's 400
     // central units at its scale H / 600, with the backdrop's left edge moved to x 0; elsewhere
     // it is the 360 x 600 units that fill the display width.
-    switch (deviceClassOf(w, h)) {
+    const DeviceClass deviceClass = deviceClassOf(w, h);
+    switch (deviceClass) {
     case DeviceClass::Tablet:
         savingWidth = int32_t(400 * h / 600);
         savingHeight = screenHeight;
@@ -86,7 +80,7 @@ void BackgroundsPanel::secondFrame()
         sceneX = int32_t(w / 2);
         break;
     }
-    if (deviceClassOf(w, h) == DeviceClass::Tall) {
+    if (deviceClass == DeviceClass::Tall) {
         const stage::Clip& scene = mainScene().clip();
         backdropOf(scene).setY(0);
         charactersOf(scene).setY(0);
@@ -96,7 +90,7 @@ void BackgroundsPanel::secondFrame()
     captureSurface = stage::Surface::create(savingWidth, savingHeight);
     captureSurface->fill(stage::Rgba{255, 255, 255, 255});
 
-    auto& saveToDisc = partOf<stage::Node>(m_clip, art::kSaveToDisc);
+    auto& saveToDisc = requiredChild<stage::Node>(m_clip, art::kSaveToDisc);
     if (photoLibrary && photoLibrary->supportsAddingImages())
         saveToDisc.addListener(stage::EventType::Click, "saveCamRoll", [this](stage::Event&) { saveCamRoll(); });
     else
@@ -178,7 +172,7 @@ void BackgroundsPanel::photoLibraryPermissionAnswer(const stage::PhotoEvent& ans
 void BackgroundsPanel::addToPhotoLibrary()
 {
     photoLibrary->addImage(*captureSurface);  // the library keeps its own copy
-    auto& checkMark = partOf<stage::Clip>(m_clip, art::kCheckMark);
+    auto& checkMark = requiredChild<stage::Clip>(m_clip, art::kCheckMark);
     checkMark.setVisible(true);
     checkMark.play();
 }
@@ -191,10 +185,10 @@ void BackgroundsPanel::onError(const stage::PhotoEvent& event)
     // The check mark started before the answer came; confirming a picture that was not saved
     // would tell the player a failure was a success. It is cut short, the save button comes
     // back at once so the next save can start, and the reason goes to the debug log.
-    auto& checkMark = partOf<stage::Clip>(m_clip, art::kCheckMark);
+    auto& checkMark = requiredChild<stage::Clip>(m_clip, art::kCheckMark);
     checkMark.gotoAndStop(1);
     checkMark.setVisible(false);
-    partOf<stage::Node>(m_clip, art::kSaveToDisc).setVisible(true);
+    requiredChild<stage::Node>(m_clip, art::kSaveToDisc).setVisible(true);
     m_stage.log("photo not saved: " + event.message);
 }
 

@@ -62,6 +62,12 @@ double centreX(S s) { return s.W / 2; }
 // Centred vertically: (H - scale x 600) / 2 for an element 600 units high.
 template <const std::string_view& child> double centredY(S s) { return (s.H - s.scaleOf(child) * kArtHeight) / 2; }
 template <int row> double buttonRowY(S s) { return row * s.H / 8; }
+// The character buttons stand in two columns, a tenth of the width in from the edges on the
+// tablet and a fifteenth on phones.
+double tabletRightColumn(S s) { return s.W - s.W / 10; }
+double phoneRightColumn(S s) { return s.W - s.W / 15; }
+double tabletLeftColumn(S s) { return s.W / 10; }
+double phoneLeftColumn(S s) { return s.W / 15; }
 
 }  // namespace
 
@@ -77,30 +83,25 @@ double Screen::s() const { return scaleOf(n::kBackdrop); }
 const std::vector<Row>& classLayout()
 {
     static const std::vector<Row> rows = {
-        //  element               property     tablet                     tall                      standard
+        // element, property, then the tablet, tall and standard formulas
         {n::kBackdrop, P::Scale, tabletHeightFill, phoneWidthFill, phoneWidthFill},
         {n::kBackdrop, P::Y, nullptr, tallTop, nullptr},
         {n::kBook, P::Scale, tabletHeightFill, phoneWidthFill, phoneWidthFill},
         {n::kBook, P::Y, nullptr, tallTop, nullptr},
-        {n::kCharacters, P::Scale, halfBackdrop, halfBackdrop, halfBackdrop},
-        {n::kCharacters, P::X, centreX, centreX, centreX},
+        common(n::kCharacters, P::Scale, halfBackdrop),
+        common(n::kCharacters, P::X, centreX),
         {n::kCharacters, P::Y, nullptr, tallTop, nullptr},
-        {n::kBackgrounds, P::Scale, halfBackdrop, halfBackdrop, halfBackdrop},
+        common(n::kBackgrounds, P::Scale, halfBackdrop),  // = the characters' scale
         {n::kBackgrounds, P::Y, nullptr,
          [](S s) { return s.scaleOf(n::kBackgrounds) * 163 + s.H / 30; },
          [](S s) { return s.H - s.s() * kArtHeight; }},
         {n::kSplash, P::Scale, backdropScale, splashWidthFill, splashWidthFill},
         {n::kTitleScreen, P::Scale, backdropScale, splashWidthFill, splashWidthFill},
-        {n::kEnlargeCharacter, P::X, [](S s) { return s.W - s.W / 10; }, [](S s) { return s.W - s.W / 15; },
-         [](S s) { return s.W - s.W / 15; }},
-        {n::kShrinkCharacter, P::X, [](S s) { return s.W - s.W / 10; }, [](S s) { return s.W - s.W / 15; },
-         [](S s) { return s.W - s.W / 15; }},
-        {n::kFlipCharacter, P::X, [](S s) { return s.W - s.W / 10; }, [](S s) { return s.W - s.W / 15; },
-         [](S s) { return s.W - s.W / 15; }},
-        {n::kEditCharacter, P::X, [](S s) { return s.W - s.W / 10; }, [](S s) { return s.W - s.W / 15; },
-         [](S s) { return s.W - s.W / 15; }},
-        {n::kRemoveCharacter, P::X, [](S s) { return s.W / 10; }, [](S s) { return s.W / 15; },
-         [](S s) { return s.W / 15; }},
+        {n::kEnlargeCharacter, P::X, tabletRightColumn, phoneRightColumn, phoneRightColumn},
+        {n::kShrinkCharacter, P::X, tabletRightColumn, phoneRightColumn, phoneRightColumn},
+        {n::kFlipCharacter, P::X, tabletRightColumn, phoneRightColumn, phoneRightColumn},
+        {n::kEditCharacter, P::X, tabletRightColumn, phoneRightColumn, phoneRightColumn},
+        {n::kRemoveCharacter, P::X, tabletLeftColumn, phoneLeftColumn, phoneLeftColumn},
     };
     return rows;
 }

@@ -41,7 +41,7 @@ struct Row {
     Formula tablet, tall, standard;  // null: as placed
 };
 
-// The class-specific layout, then the common one (third frame, steps 2 and 3).
+// The class-specific layout, then the common one, both applied on the third frame.
 const std::vector<Row>& classLayout();
 const std::vector<Row>& commonLayout();
 // The splash as the second frame sizes it.

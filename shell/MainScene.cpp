@@ -46,7 +46,6 @@ const ButtonWiring kButtonWiring[] = {
 };
 
 constexpr const char* kPlayGameClick = "playGameClick";
-constexpr const char* kStartDraggingFairy = "startDraggingFairy";
 
 }  // namespace
 
@@ -117,7 +116,7 @@ void MainScene::addCharacterToScene()
         if (auto* other = dynamic_cast<stage::Container*>(child.get())) other->setMouseChildren(true);
         child->setVisible(false);
     }
-    m_stage.root().removeListener(EventType::Press, kStartDraggingFairy);
+    stopListeningForScenePresses();
 
     currentCharacterX = 0;
     currentCharacterY = 0;
@@ -135,7 +134,7 @@ void MainScene::addCharacterToScene()
     if (auto* c = dynamic_cast<stage::Container*>(&character))
         if (stage::Node* effects = c->childByName(assets::menu::kEffectsLayer)) effects->setVisible(false);
 
-    if (deviceClassOf(screenWidth, screenHeight) == DeviceClass::Tall) {
+    if (m_deviceClass == DeviceClass::Tall) {
         if (backdrop) backdrop->setY(screenHeight / 30.0);
         characters.setY(screenHeight / 30.0);
     }

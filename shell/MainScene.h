@@ -54,6 +54,9 @@ private:
     void firstFrame();
     void secondFrame();
     void thirdFrame();
+    // Scene mode's display-wide press listener, startDraggingFairy.
+    void listenForScenePresses();
+    void stopListeningForScenePresses();
 
     stage::Clip& m_clip;
     stage::Stage& m_stage;

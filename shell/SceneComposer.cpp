@@ -63,8 +63,8 @@ void showAllForScene(const stage::Container& characters)
     }
 }
 
-// Step 2 of the pick rule: walk the objects under the pointer from the front, counting vector
-// shapes; at the count of exactly 2 the press is a hit unless it went to a direct child of the
+// Whether a press picks at all: walk the objects under the pointer from the front, counting
+// vector shapes; at the count of exactly 2 the press is a hit unless it went to a direct child of the
 // backdrop panel or to a character button. Fewer than two shapes is no hit.
 bool pressIsAHit(const std::vector<stage::HitObject>& under, const stage::Node* pressed)
 {
@@ -78,8 +78,9 @@ bool pressIsAHit(const std::vector<stage::HitObject>& under, const stage::Node* 
     return false;
 }
 
-// Steps 3 and 4: the clip P that holds the front-most vector shape; the character is the first
-// of P's parent, grandparent, third and fourth ancestor whose own parent is `characters`.
+// The character a picking press lands on. P is the clip that holds the front-most vector
+// shape; the character is the first of P's parent, grandparent, third and fourth ancestor
+// whose own parent is `characters` (deeper drawings select nothing).
 stage::Clip* characterUnder(const std::vector<stage::HitObject>& under, const stage::Container& characters)
 {
     for (auto it = under.rbegin(); it != under.rend(); ++it) {
@@ -104,6 +105,17 @@ stage::Clip* MainScene::selectedCharacter() const
     return nullptr;
 }
 
+void MainScene::listenForScenePresses()
+{
+    m_stage.root().addListener(stage::EventType::Press, kStartDraggingFairy,
+                               [this](stage::Event& e) { startDraggingFairy(e); });
+}
+
+void MainScene::stopListeningForScenePresses()
+{
+    m_stage.root().removeListener(stage::EventType::Press, kStartDraggingFairy);
+}
+
 void MainScene::hideCharacterButtons() { setCharacterButtonsVisible(m_clip, false); }
 void MainScene::showCharacterButtons() { setCharacterButtonsVisible(m_clip, true); }
 
@@ -115,7 +127,7 @@ void MainScene::editCharacterClick()
     if (stage::Node* panel = backgroundsOf(m_clip)) panel->setVisible(false);
 
     for (stage::Clip* other : charactersIn(charactersOf(m_clip))) other->setVisible(false);
-    m_stage.root().removeListener(stage::EventType::Press, kStartDraggingFairy);
+    stopListeningForScenePresses();
 
     currentCharacterX = c->x();
     currentCharacterY = c->y();
@@ -142,8 +154,7 @@ void MainScene::doneDollClick(stage::Clip& menu)
     c->setScaleY(currentCharacterScaleY);
 
     showAllForScene(charactersOf(m_clip));
-    m_stage.root().addListener(stage::EventType::Press, kStartDraggingFairy,
-                               [this](stage::Event& e) { startDraggingFairy(e); });
+    listenForScenePresses();
 
     hideCharacterButtons();
     if (stage::Node* panel = backgroundsOf(m_clip)) panel->setVisible(true);
@@ -163,8 +174,7 @@ void MainScene::removeCharacterClick()
     stage::Container& characters = charactersOf(m_clip);
     if (stage::Clip* top = selectedCharacter()) characters.discardChild(*top);
     showAllForScene(characters);
-    m_stage.root().addListener(stage::EventType::Press, kStartDraggingFairy,
-                               [this](stage::Event& e) { startDraggingFairy(e); });
+    listenForScenePresses();
 }
 
 void MainScene::flipCharacterClick()

@@ -4,12 +4,22 @@
 // required part is a bug in our own art, so the lookups assert.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "assets/ShellArt.h"
+#include "stage/Assert.h"
 #include "stage/Clip.h"
 
 namespace poppet::scene {
+
+// A named child that the art always supplies; its absence is a bug in our own art.
+template <class T> T& requiredChild(const stage::Container& parent, std::string_view name)
+{
+    T* child = parent.child<T>(name);
+    POPPET_ASSERT(child != nullptr, std::string(name).c_str());
+    return *child;
+}
 
 // The five character buttons of mainScene. The pick rule refuses a press on any of them.
 using assets::shell::kCharacterButtons;
