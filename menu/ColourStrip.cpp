@@ -39,7 +39,6 @@ void startItemSwipe(MenuPanel& menu, stage::Container& strip)
 {
     menu.currentDragItem = &strip;
     menu.isDragging = true;
-    menu.previous = strip.x();
     menu.velocity = 0;
     menu.leftLimit = 0;
     menu.rightLimit = kWindowWidth - strip.width();
@@ -50,6 +49,10 @@ void startItemSwipe(MenuPanel& menu, stage::Container& strip)
     double lo = std::min(*menu.rightLimit, menu.leftLimit);
     double hi = std::max(*menu.rightLimit, menu.leftLimit);
     menu.stage().startDrag(strip, stage::Rect{lo, strip.y(), hi - lo, 0});
+    // Read after the grab, not before: placing a scrolled strip under the finger through the
+    // menu's scale can shift its x by a rounding error, which the held ticks would take for a
+    // move and the velocity guard would then refuse a tap that lasts a few frames.
+    menu.previous = strip.x();
 
     menu.clip().addListener(stage::EventType::EnterFrame, kEnterFrameItemSwipe,
                             [&menu](stage::Event&) { enterFrameItemSwipe(menu); });

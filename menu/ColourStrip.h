@@ -3,6 +3,8 @@
 // colour and a line colour. Shared by every panel with colour strips or preview strips.
 #pragma once
 
+#include <memory>
+
 #include "stage/ColorTransform.h"
 #include "stage/Node.h"
 

@@ -60,20 +60,66 @@ TEST_P(ColourPickTest, ATapPicksTheSwatchUnderThePointer)
 INSTANTIATE_TEST_SUITE_P(Colours, ColourPickTest, testing::ValuesIn(kColours),
                          [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
 
-TEST_F(FaceFixture, ASwipeOfTheSkinStripPicksNothingATapAfterwardsDoes)
+// The four scrolling strips of the panel, each with the doll layer that takes its fill colour.
+struct GuardCase {
+    const char* name;
+    int tab;
+    std::string strip;
+    std::string fillLayer;  // under `body`
+    std::vector<SwatchColours> (*colours)();
+};
+
+const GuardCase kGuarded[] = {
+    {"skin", 1, "skinColours", "shapes", art::face::skinColours},
+    {"eyeColour", 1, "eyesColours", "eyes.colours", art::face::eyesColours},
+    {"liner", 2, "linerColours", "eyes.liner", art::face::linerColours},
+    {"shadow", 2, "shadowColours", "eyes.shadow", art::face::shadowColours},
+};
+
+class VelocityGuardTest : public FaceFixture, public testing::WithParamInterface<GuardCase> {
+protected:
+    // The RGB of a layer's solid tint, whatever its opacity.
+    stage::Rgba tintOf(const std::string& layer)
+    {
+        const stage::ColorTransform& t = body(layer).colorTransform();
+        return {uint8_t(t.redOffset), uint8_t(t.greenOffset), uint8_t(t.blueOffset), 255};
+    }
+};
+
+TEST_P(VelocityGuardTest, ASwipePicksNothingATapOrAPushAgainstTheEndPicks)
 {
-    const stage::ColorTransform before = body("shapes").colorTransform();
-    auto& strip = h.get<stage::Node>(kPanel + "skinColours");
-    stage::Point p = h.pointOf(kPanel + "skinColours.#2");
-    h.drag(p.x, p.y, p.x - 60, p.y, 6);  // ends on a swatch: a click, but after a swipe
+    const GuardCase& c = GetParam();
+    ASSERT_TRUE(tap("tab" + std::to_string(c.tab)));
+    auto& strip = control(c.strip);
+    ASSERT_EQ(strip.x(), 0);
+
+    // Pushed right against its left end the strip does not move: the release picks.
+    stage::Point p = h.pointOf(kPanel + c.strip + ".#1");
+    h.drag(p.x, p.y, p.x + 3, p.y, 3);
+    EXPECT_EQ(strip.x(), 0);
+    EXPECT_EQ(tintOf(c.fillLayer), c.colours()[1].fill) << "a push against the end picks like a tap";
+
+    // A swipe that moves the strip and ends on a swatch picks nothing.
+    const stage::ColorTransform before = body(c.fillLayer).colorTransform();
+    p = h.pointOf(kPanel + c.strip + ".#2");
+    h.drag(p.x, p.y, p.x - 60, p.y, 6);
     EXPECT_LT(strip.x(), 0);
-    EXPECT_EQ(body("shapes").colorTransform(), before);
+    EXPECT_EQ(body(c.fillLayer).colorTransform(), before);
+
     h.tick(120);  // the coast dies out
-    double rest = strip.x();
-    ASSERT_TRUE(tap("skinColours.#5"));
-    EXPECT_EQ(strip.x(), rest);
-    EXPECT_EQ(body("shapes").colorTransform(), solid(art::face::skinColours()[5].fill));
+    const double rest = strip.x();
+    // A finger's tap on the scrolled strip lasts a few frames; it still picks.
+    p = h.pointOf(kPanel + c.strip + ".#5");
+    h.press(p.x, p.y);
+    h.tick(3);
+    h.release(p.x, p.y);
+    h.tick();
+    EXPECT_DOUBLE_EQ(strip.x(), rest);
+    EXPECT_EQ(tintOf(c.fillLayer), c.colours()[5].fill) << "a held tap on a scrolled strip picks";
 }
+
+INSTANTIATE_TEST_SUITE_P(Strips, VelocityGuardTest, testing::ValuesIn(kGuarded),
+                         [](const testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FaceFixture, TheLipPaletteDoesNotScrollAndAlwaysPicks)
 {

@@ -112,6 +112,22 @@ TEST(SwipeTest, RollOutEndsTheHoldAndAPressRestartsAtZeroVelocity)
     EXPECT_TRUE(poppet::swipeAtRest(f.menu()));
 }
 
+TEST(SwipeTest, AHeldTapOnAScrolledStripInAScaledMenuKeepsTheGuardOpen)
+{
+    // The menu's scale and the strip's odd x make the grab's round trip through the menu's
+    // space inexact; the strip must not count that as a move.
+    StripFixture f(800);
+    f.menuClip().setScale(0.37);
+    f.menuClip().setX(11.3);
+    f.strip().setX(-222.038);
+    const double x = 11.3 + 0.37 * 150, y = 0.37 * (kStripY + 40);
+    f.host().press(x, y);
+    f.host().tick(3);
+    f.host().release(x, y);
+    EXPECT_TRUE(poppet::swipeAtRest(f.menu())) << "velocity " << f.menu().velocity;
+    EXPECT_DOUBLE_EQ(f.strip().x(), -222.038);
+}
+
 TEST(SwipeTest, ATapLeavesTheGuardOpenASwipeClosesIt)
 {
     StripFixture f(800);
