@@ -86,8 +86,14 @@ const PanelRoutines& routinesOf(int n)
     return kRoutines[n];
 }
 
-// The tab convention: tab k's `tab` shows frame 1, every other tab's frame 2; panels 15 and
-// 16 record their open tab. Listener keys: "tab2click4" is tab 2 of panel 4.
+// The tab convention: tab k's `tab` shows frame 1, every other tab's frame 2; the panels
+// below also record their open tab. Listener keys: "tab2click4" is tab 2 of panel 4.
+struct KeptTab {
+    int panel;
+    int MenuPanel::*field;
+};
+constexpr KeptTab kKeptTabs[] = {{15, &MenuPanel::currentDraggieTab}, {16, &MenuPanel::currentAnimalTab}};
+
 std::string tabHandlerName(int tab, int panel) { return "tab" + std::to_string(tab) + "click" + std::to_string(panel); }
 
 void selectTab(MenuPanel& menu, int panelNumber, int selected)
@@ -97,8 +103,8 @@ void selectTab(MenuPanel& menu, int panelNumber, int selected)
         if (auto* tab = panel.child<stage::Container>(names::tabName(k)))
             if (auto* look = tab->child<stage::Clip>(names::kTabClip))
                 look->gotoAndStop(k == selected ? names::kTabSelected : names::kTabNotSelected);
-    if (panelNumber == 15) menu.currentDraggieTab = selected;
-    if (panelNumber == 16) menu.currentAnimalTab = selected;
+    for (const KeptTab& kept : kKeptTabs)
+        if (kept.panel == panelNumber) menu.*kept.field = selected;
 }
 
 void conventionTabsOn(MenuPanel& menu, int panelNumber)

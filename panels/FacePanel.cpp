@@ -166,7 +166,6 @@ void facePanelOpen(MenuPanel& menu)
             tab->addListener(stage::EventType::Click, std::string(t.key),
                              [&menu, n](stage::Event&) { tabClick(menu, n); });
         }
-    endSwipeTracking(menu);
 }
 
 void facePanelClose(MenuPanel& menu)

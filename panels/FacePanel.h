@@ -6,8 +6,9 @@ namespace poppet {
 
 class MenuPanel;
 
-// The panel-specific part of panels1add / panels1remove (the navigator applies the zoom):
-// attaches / detaches the tab handlers, the open tab's controls and the re-deal buttons.
+// The panel-specific part of panels1add / panels1remove (the navigator applies the zoom and
+// ends swipe tracking): attaches / detaches the tab handlers, the open tab's controls and the
+// re-deal buttons.
 void facePanelOpen(MenuPanel& menu);
 void facePanelClose(MenuPanel& menu);
 
