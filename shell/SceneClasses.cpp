@@ -4,24 +4,20 @@
 
 #include "assets/ShellArt.h"
 #include "shell/BackgroundsPanel.h"
+#include "shell/BoundClip.h"
 #include "shell/GameClasses.h"
 #include "shell/SaveImageBtn.h"
 #include "stage/AssetLibrary.h"
-#include "stage/Assert.h"
 
 namespace poppet {
 
 void registerSceneClasses(stage::AssetLibrary& library)
 {
     library.bindClass(std::string(assets::shell::kBackgroundsPanel), [](stage::Node& node, stage::Stage& stage) {
-        auto* clip = dynamic_cast<stage::Clip*>(&node);
-        POPPET_ASSERT(clip != nullptr, "backgroundsPanel must be a clip");
-        node.setBehaviour(std::make_unique<BackgroundsPanel>(*clip, stage));
+        node.setBehaviour(std::make_unique<BackgroundsPanel>(boundClip(node, "backgroundsPanel must be a clip"), stage));
     });
     library.bindClass(std::string(assets::shell::kSaveImageBtn), [](stage::Node& node, stage::Stage&) {
-        auto* clip = dynamic_cast<stage::Clip*>(&node);
-        POPPET_ASSERT(clip != nullptr, "saveImageBtn must be a clip");
-        node.setBehaviour(std::make_unique<SaveImageBtn>(*clip));
+        node.setBehaviour(std::make_unique<SaveImageBtn>(boundClip(node, "saveImageBtn must be a clip")));
     });
 }
 
