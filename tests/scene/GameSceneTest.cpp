@@ -171,26 +171,48 @@ private:
     std::optional<std::string> m_oldHome, m_oldConfig;
 };
 
+// The game on the desktop photo library, started up and the title dismissed. Made after the
+// test's ScopedHome, so the library finds its pictures folder in the temporary home.
+struct DesktopGame {
+    DesktopGame(int width, int height) : display(width, height)
+    {
+        main = &stage.root().addChild(library.make("mainScene"));
+        for (int i = 0; i < 4; ++i) stage.tick();
+        main->behaviour<poppet::MainScene>()->playGameClick();
+    }
+    poppet::BackgroundsPanel* panel()
+    {
+        stage::Node* backgrounds = static_cast<stage::Container*>(main)->childByName("backgrounds");
+        return backgrounds ? backgrounds->behaviour<poppet::BackgroundsPanel>() : nullptr;
+    }
+
+    host::DesktopPhotoLibrary photos;
+    stage::FixedDisplay display;
+    stage::SeededRandom random{1};
+    stage::CapturedLog log;
+    stage::AssetLibrary library;
+    stage::Stage stage{{&display, &random, &log, &photos}, registered(library)};
+    stage::Node* main = nullptr;
+
+private:
+    static stage::AssetLibrary& registered(stage::AssetLibrary& library)
+    {
+        art::registerArt(library);
+        poppet::registerGame(library);
+        return library;
+    }
+};
+
 TEST(DesktopSave, WritesAPngOfTheClassSizeIntoThePicturesFolder)
 {
     ScopedHome home;
-    host::DesktopPhotoLibrary photos;
-    stage::FixedDisplay display(375, 812);
-    stage::SeededRandom random(1);
-    stage::CapturedLog log;
-    stage::AssetLibrary library;
-    art::registerArt(library);
-    poppet::registerGame(library);
-    stage::Stage stage({&display, &random, &log, &photos}, library);
-    stage::Node& main = stage.root().addChild(library.make("mainScene"));
-    for (int i = 0; i < 4; ++i) stage.tick();
-    main.behaviour<poppet::MainScene>()->playGameClick();
-    auto* panel = static_cast<stage::Container&>(main).childByName("backgrounds")->behaviour<poppet::BackgroundsPanel>();
+    DesktopGame game(375, 812);
+    poppet::BackgroundsPanel* panel = game.panel();
     ASSERT_NE(panel, nullptr);
 
     panel->saveCamRoll();
     panel->saveCamRoll();  // once the first has completed: the check mark hides the button only on a tick
-    stage.tick();
+    game.stage.tick();
     const fs::path folder = home.dir() / "Pictures" / "Poppet";
     std::vector<fs::path> pngs;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -206,34 +228,25 @@ TEST(DesktopSave, AFolderThatCannotBeMadeReportsAndTheNextSaveWorks)
 {
     ScopedHome home;
     const fs::path folder = home.dir() / "Pictures" / "Poppet";
-    host::DesktopPhotoLibrary photos;
-    stage::FixedDisplay display(360, 640);
-    stage::SeededRandom random(1);
-    stage::CapturedLog log;
-    stage::AssetLibrary library;
-    art::registerArt(library);
-    poppet::registerGame(library);
-    stage::Stage stage({&display, &random, &log, &photos}, library);
-    stage::Node& main = stage.root().addChild(library.make("mainScene"));
-    for (int i = 0; i < 4; ++i) stage.tick();
-    auto* panel = static_cast<stage::Container&>(main).childByName("backgrounds")->behaviour<poppet::BackgroundsPanel>();
+    DesktopGame game(360, 640);
+    poppet::BackgroundsPanel* panel = game.panel();
     ASSERT_NE(panel, nullptr);
 
     // The pictures folder gives way to a plain file of the same name: no folder can be made.
     fs::remove_all(folder);
     std::ofstream(folder) << "not a folder";
     panel->saveCamRoll();
-    stage.tick();
-    ASSERT_FALSE(log.lines().empty());
-    EXPECT_EQ(log.lines().back().rfind("photo not saved: ", 0), 0u) << log.lines().back();
-    EXPECT_TRUE(photos.lastSaved().empty());
+    game.stage.tick();
+    ASSERT_FALSE(game.log.lines().empty());
+    EXPECT_EQ(game.log.lines().back().rfind("photo not saved: ", 0), 0u) << game.log.lines().back();
+    EXPECT_TRUE(game.photos.lastSaved().empty());
 
     fs::remove(folder);
     panel->saveCamRoll();
-    stage.tick();
-    ASSERT_FALSE(photos.lastSaved().empty());
-    EXPECT_TRUE(fs::exists(photos.lastSaved()));
-    EXPECT_EQ(pngSize(photos.lastSaved()), (std::pair{360, 600}));
+    game.stage.tick();
+    ASSERT_FALSE(game.photos.lastSaved().empty());
+    EXPECT_TRUE(fs::exists(game.photos.lastSaved()));
+    EXPECT_EQ(pngSize(game.photos.lastSaved()), (std::pair{360, 600}));
 }
 
 }  // namespace
