@@ -34,23 +34,25 @@ int Clip::totalFrames() const
 
 // [playhead] --------------------------------------------------------------------------------
 
-// Going to the frame on show neither rebuilds nor re-runs its script.
+// Going to the frame on show neither rebuilds nor re-runs its script; a script the tick
+// still owes that frame runs as due (StopOnTheSteppedFrameKeepsItsScript).
 void Clip::gotoAndStop(int frame)
 {
     setPlaying(false);
-    frame = std::clamp(frame, 1, totalFrames());
-    m_scriptDue = false;
-    if (frame == m_currentFrame) return;
-    enterFrame(frame);
-    runScript(frame);
+    goTo(frame);
 }
 
 void Clip::gotoAndPlay(int frame)
 {
     setPlaying(true);
+    goTo(frame);
+}
+
+void Clip::goTo(int frame)
+{
     frame = std::clamp(frame, 1, totalFrames());
-    m_scriptDue = false;
     if (frame == m_currentFrame) return;
+    m_scriptDue = false;  // the frame stepped into is left before its script could run
     enterFrame(frame);
     runScript(frame);
 }

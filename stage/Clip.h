@@ -49,6 +49,7 @@ public:
     void runDueScript();
 
 private:
+    void goTo(int frame);          // enters the frame (clamped) and runs its script, unless shown
     void enterFrame(int frame);    // rebuilds the timeline's children for the frame
     void setPlaying(bool on);      // keeps the tick's count of playing clips
     void runScript(int frame);

@@ -178,6 +178,26 @@ TEST(FrameScripts, FrameScriptsRunAfterListeners)
     EXPECT_EQ(s.log, (std::vector<std::string>{"tick@2", "script2", "tick@1", "script1", "tick@2", "script2"}));
 }
 
+// A listener that stops a playing clip on the frame it just stepped into ("stay here") does
+// not cancel that frame's script; sending it elsewhere runs the other frame's script instead.
+TEST(FrameScripts, StopOnTheSteppedFrameKeepsItsScript)
+{
+    Scripted s(3);
+    s.clip->addListener(stage::EventType::EnterFrame, "stopOnTwo", [&](stage::Event&) {
+        if (s.clip->currentFrame() == 2) s.clip->gotoAndStop(2);
+        if (s.clip->currentFrame() == 3) s.clip->gotoAndStop(1);
+    });
+    s.clip->play();
+    s.f.stage.tick();
+    s.f.stage.tick();
+    EXPECT_EQ(s.log, (std::vector<std::string>{"tick@2", "script2", "tick@2"}));  // once, stopped
+    EXPECT_FALSE(s.clip->isPlaying());
+    s.log.clear();
+    s.clip->play();
+    s.f.stage.tick();
+    EXPECT_EQ(s.log, (std::vector<std::string>{"tick@3", "script1"}));
+}
+
 TEST(FrameScripts, RunFirstFrameRunsFrameOnesScript)
 {
     Scripted s(2);
