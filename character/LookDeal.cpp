@@ -1,3 +1,6 @@
+// The steps of the random looks (see character/LookDeal.h): swatches are found by child index in
+// the face panel's strips and sampled as a click would sample them; a swatch or layer the art
+// lacks is skipped.
 #include "character/LookDeal.h"
 
 #include <string_view>

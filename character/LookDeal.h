@@ -1,8 +1,8 @@
 // The steps the random looks are dealt in, shared by the initial look (character/GirlInit.cpp)
 // and the re-deal buttons (panels/Redeal.cpp): sampling a swatch of the master palette or the
 // lip palette by index, tinting skin, eyes, lips and hair from it, and dealing the styles of
-// brows, eyes, lips, freckles, blush, hair and bangs. Each step draws its random numbers when it
-// runs, so calling the steps in order draws in order. Peers: character/LookTables.h (the tables),
+// brows, eyes, lips and hair (freckles, blush and bangs only the re-deal buttons deal). Each
+// step draws its random numbers when it runs, so calling the steps in order draws in order. Peers: character/LookTables.h (the tables),
 // panels/FaceTints.h and panels/HairTints.h (the tints).
 #pragma once
 
@@ -27,6 +27,7 @@ std::optional<Sample> sampleSkinSwatch(MenuPanel& menu, int index);
 std::optional<Sample> sampleLipSwatch(MenuPanel& menu, int index);
 int skinSwatchCount(MenuPanel& menu);
 int lipSwatchCount(MenuPanel& menu);
+int eyePreviewCount(MenuPanel& menu);  // the previews in `eyes` of the face panel
 
 // Colour steps: the skin (as the skin handler tints it), the eye colour and the lip colour (on
 // the doll and every preview of the face panel), the three hair colours (on the doll's four
@@ -47,8 +48,8 @@ void dealMatchingColours(MenuPanel& menu);
 void dealBrows(MenuPanel& menu);
 void dealEyes(MenuPanel& menu, int eyeStyles);
 void dealLips(MenuPanel& menu);
+// Returns the hairstyle dealt.
 int dealHairstyle(MenuPanel& menu, int hairstyles);
-int eyePreviewCount(MenuPanel& menu);
 
 }  // namespace looks
 }  // namespace poppet

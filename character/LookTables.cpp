@@ -1,3 +1,5 @@
+// The tables of the random looks and the two draws (see character/LookTables.h). The draws
+// clamp into range, so a random number of exactly 0 still gives a valid whole number or index.
 #include "character/LookTables.h"
 
 #include <algorithm>
@@ -39,7 +41,10 @@ const std::array<HairTriplet, 8>& hairTriplets()
 
 const SkinFamily& skinFamily(int n) { return skinFamilies()[size_t(std::clamp(n, 1, kFamilies) - 1)]; }
 
-const HairTriplet& hairTriplet(int n) { return hairTriplets()[size_t(std::clamp(n, 1, 8) - 1)]; }
+const HairTriplet& hairTriplet(int n)
+{
+    return hairTriplets()[size_t(std::clamp(n, 1, int(hairTriplets().size())) - 1)];
+}
 
 const std::vector<int>& bangsFor(int hairstyle)
 {

@@ -5,6 +5,7 @@
 // (`hairChanged`). Peers: panels/HairTints.h, menu/ColourStrip.h, assets/HairPanelArt.h.
 #include "panels/HairPanel.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -31,17 +32,21 @@ namespace {
 struct StyleList {
     std::string_view list;                     // the control of panel 2
     std::string_view key;                      // the click handler
+    std::vector<stage::Node*> (*previews)(MenuPanel&);
     std::vector<std::string_view> dollLayers;  // the layers the style goes to, deciding one first
-    std::string_view previewClip;              // the clip inside each preview whose `lines` tells the style
-    bool scrolls;                              // a preview strip: fixes the right limit, then the guard
+    // The clips inside each preview; the first one's `lines` tells the style. All of them take
+    // the tints of the first doll layer when the previews catch up.
+    std::vector<std::string_view> previewClips;
+    bool scrolls;  // a preview strip: fixes the right limit, then the guard
 };
 
 const std::array<StyleList, 3>& styleLists()
 {
     static const std::array<StyleList, 3> table = {{
-        {hair::kHair, "hairClick", {doll::kHair, doll::kHair2}, hair::kPreviewHair, true},
-        {hair::kPullBack, "pullBackClick", {doll::kPullBack}, hair::kPullBack, false},
-        {hair::kBangs, "bangsClick", {doll::kBangs}, hair::kBangs, false},
+        {hair::kHair, "hairClick", hairPreviews, {doll::kHair, doll::kHair2},
+         {hair::kPreviewHair, hair::kPreviewHair2}, true},
+        {hair::kPullBack, "pullBackClick", pullBackPreviews, {doll::kPullBack}, {hair::kPullBack}, false},
+        {hair::kBangs, "bangsClick", bangsPreviews, {doll::kBangs}, {hair::kBangs}, false},
     }};
     return table;
 }
@@ -80,13 +85,6 @@ stage::Container* strip(MenuPanel& menu, std::string_view name)
     return dynamic_cast<stage::Container*>(control(menu, name));
 }
 
-std::vector<stage::Node*> previewsOf(MenuPanel& menu, const StyleList& row)
-{
-    if (row.list == hair::kHair) return hairPreviews(menu);
-    if (row.list == hair::kPullBack) return pullBackPreviews(menu);
-    return bangsPreviews(menu);
-}
-
 // hairClick, pullBackClick, bangsClick.
 void styleClick(MenuPanel& menu, const StyleList& row, stage::Node& preview)
 {
@@ -94,7 +92,7 @@ void styleClick(MenuPanel& menu, const StyleList& row, stage::Node& preview)
         setRightLimit(menu, hair::kHairRightLimit);
         if (!swipeAtRest(menu)) return;  // the click that ends a swipe picks nothing
     }
-    auto* inner = dynamic_cast<stage::Clip*>(childNamed(&preview, row.previewClip));
+    auto* inner = dynamic_cast<stage::Clip*>(childNamed(&preview, row.previewClips.front()));
     int n = hairStyleOf(inner);
     if (n == 0) return;
     std::vector<stage::Clip*> layers;
@@ -129,37 +127,24 @@ void tabClick(MenuPanel& menu, const TabRow& clicked)
     for (const TabRow& row : tabRows())
         if (auto* tab = dynamic_cast<stage::Clip*>(childNamed(control(menu, row.tab), hair::kTab)))
             tab->gotoAndStop(&row == &clicked ? 1 : 2);
-    for (std::string_view name : kTabControls) {
-        bool shown = false;
-        for (std::string_view s : clicked.shown) shown = shown || s == name;
-        if (stage::Node* node = control(menu, name)) node->setVisible(shown);
-    }
+    for (std::string_view name : kTabControls)
+        if (stage::Node* node = control(menu, name))
+            node->setVisible(std::find(clicked.shown.begin(), clicked.shown.end(), name) != clicked.shown.end());
 }
 
-// The previews take the doll's hair tints: both clips of a hair preview from the doll's `hair`.
-void catchUpPreviews(MenuPanel& menu)
+// The previews of a list take the tints of its first doll layer (both clips of a hair preview
+// from the doll's `hair`).
+void catchUpPreviews(MenuPanel& menu, const StyleList& row)
 {
-    struct CatchUp {
-        std::string_view dollLayer;
-        std::vector<stage::Node*> previews;
-        std::vector<std::string_view> clips;
-    };
-    const CatchUp rows[] = {
-        {doll::kHair, hairPreviews(menu), {hair::kPreviewHair, hair::kPreviewHair2}},
-        {doll::kPullBack, pullBackPreviews(menu), {hair::kPullBack}},
-        {doll::kBangs, bangsPreviews(menu), {hair::kBangs}},
-    };
-    for (const CatchUp& row : rows) {
-        stage::Clip* source = dollHairLayer(menu, row.dollLayer);
-        if (!source) continue;
-        for (stage::Node* preview : row.previews)
-            for (std::string_view clip : row.clips)
-                for (std::string_view part : doll::kHairParts) {
-                    stage::Node* from = source->childByName(part);
-                    stage::Node* to = childNamed(childNamed(preview, clip), part);
-                    if (from && to) to->setColorTransform(from->colorTransform());
-                }
-    }
+    stage::Clip* source = dollHairLayer(menu, row.dollLayers.front());
+    if (!source) return;
+    for (stage::Node* preview : row.previews(menu))
+        for (std::string_view clip : row.previewClips)
+            for (std::string_view part : doll::kHairParts) {
+                stage::Node* from = source->childByName(part);
+                stage::Node* to = childNamed(childNamed(preview, clip), part);
+                if (from && to) to->setColorTransform(from->colorTransform());
+            }
 }
 
 }  // namespace
@@ -167,18 +152,20 @@ void catchUpPreviews(MenuPanel& menu)
 void hairPanelOpen(MenuPanel& menu)
 {
     MenuPanel* m = &menu;
-    for (const StyleList& row : styleLists())
-        for (stage::Node* preview : previewsOf(menu, row))
+    for (const StyleList& row : styleLists()) {
+        for (stage::Node* preview : row.previews(menu))
             preview->addListener(stage::EventType::Click, std::string(row.key), [m, &row, preview](stage::Event&) {
                 styleClick(*m, row, *preview);
             });
-    if (menu.hairChanged) catchUpPreviews(menu);
+        if (menu.hairChanged) catchUpPreviews(menu, row);
+    }
     for (const ColourStrip& row : kColourStrips)
         if (stage::Container* list = strip(menu, row.strip))
             list->addListener(stage::EventType::Click, std::string(row.key),
                               [m, &row, list](stage::Event&) { colourClick(*m, row, *list); });
     menu.hairChanged = false;
-    if (stage::Container* list = strip(menu, hair::kHair)) wireSwipe(menu, *list);
+    for (const StyleList& row : styleLists())
+        if (stage::Container* list = row.scrolls ? strip(menu, row.list) : nullptr) wireSwipe(menu, *list);
     for (const ColourStrip& row : kColourStrips)
         if (stage::Container* list = strip(menu, row.strip)) wireSwipe(menu, *list);
     for (const TabRow& row : tabRows())
@@ -189,15 +176,16 @@ void hairPanelOpen(MenuPanel& menu)
 
 void hairPanelClose(MenuPanel& menu)
 {
-    for (const StyleList& row : styleLists())
-        for (stage::Node* preview : previewsOf(menu, row))
+    for (const StyleList& row : styleLists()) {
+        for (stage::Node* preview : row.previews(menu))
             preview->removeListener(stage::EventType::Click, std::string(row.key));
+        if (stage::Container* list = row.scrolls ? strip(menu, row.list) : nullptr) unwireSwipe(*list);
+    }
     for (const ColourStrip& row : kColourStrips)
         if (stage::Container* list = strip(menu, row.strip)) {
             list->removeListener(stage::EventType::Click, std::string(row.key));
             unwireSwipe(*list);
         }
-    if (stage::Container* list = strip(menu, hair::kHair)) unwireSwipe(*list);
     for (const TabRow& row : tabRows())
         if (stage::Node* tab = control(menu, row.tab)) tab->removeListener(stage::EventType::Click, std::string(row.key));
 }

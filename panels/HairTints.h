@@ -5,6 +5,7 @@
 // re-deal buttons. Missing layers are skipped. Peers: panels/HairPanel.cpp, panels/FaceTints.h.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "stage/Clip.h"

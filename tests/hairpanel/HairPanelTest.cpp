@@ -8,8 +8,6 @@
 
 #include "art/panels/Palettes.h"
 #include "assets/HairPanelArt.h"
-#include "menu/ColourStrip.h"
-#include "panels/Redeal.h"
 #include "tests/hairpanel/HairFixture.h"
 
 namespace hairtest {
@@ -140,6 +138,42 @@ TEST_F(HairFixture, HairClickSetsTheHairStripRightLimit)
     ASSERT_TRUE(tap("hair.#2"));
     ASSERT_TRUE(menu().rightLimit.has_value());
     EXPECT_EQ(*menu().rightLimit, names::kHairRightLimit);
+}
+
+TEST_F(HairFixture, ASwipeThatEndsOnAHairPreviewPicksNothingButFixesTheLimit)
+{
+    openHairPanel();
+    ASSERT_TRUE(tap("tab3"));
+    const int style = frameOf("hair");
+    const bool shown = doll("hair").visible();
+    // Press and release on the same preview after moving the strip: a click with velocity.
+    stage::Point from = h.pointOf(kPanel + "hair.#3");
+    h.press(from.x, from.y);
+    h.move(from.x - 40, from.y);
+    h.tick();
+    h.move(from.x, from.y);
+    h.release(from.x, from.y);
+    ASSERT_NE(menu().velocity, 0);
+    EXPECT_EQ(frameOf("hair"), style);
+    EXPECT_EQ(doll("hair").visible(), shown);
+    ASSERT_TRUE(menu().rightLimit.has_value());
+    EXPECT_EQ(*menu().rightLimit, names::kHairRightLimit);
+}
+
+TEST_F(HairFixture, ThePanelKeepsItsLastTabAcrossClosing)
+{
+    openHairPanel();
+    ASSERT_TRUE(tap("tab2"));
+    ASSERT_TRUE(h.tapNode(kMenu + "nextPanel"));
+    ASSERT_TRUE(h.tapNode(kMenu + "prevPanel"));
+    ASSERT_EQ(menu().currentPanel, 2);
+    EXPECT_TRUE(control("pullBack").visible());
+    EXPECT_FALSE(control("bangs").visible());
+    EXPECT_FALSE(control("hair").visible());
+    // And every handler is back, whatever the tab.
+    ASSERT_TRUE(tap("pullBack.#4"));
+    EXPECT_TRUE(doll("pullBack").visible());
+    EXPECT_EQ(frameOf("pullBack"), 5);
 }
 
 TEST_F(HairFixture, TheLastHairstylesAreReachedByASwipeThenPickedByATap)

@@ -58,7 +58,7 @@ TEST_F(LooksFixture, ManyInitialLooksFollowTheFamilyTable)
     const int deals = 1400;
     std::map<int, int> families, family5Trios, family7Eyes;
     int family5 = 0, family7 = 0;
-    std::set<int> hairstyles;
+    std::set<int> hairstyles, brows, lips;
     for (int i = 0; i < deals; ++i) {
         poppet::girlInit(menu());
         Look l = look();
@@ -81,6 +81,8 @@ TEST_F(LooksFixture, ManyInitialLooksFollowTheFamilyTable)
         ASSERT_LE(l.hairstyle, 4);
         ASSERT_EQ(l.hairstyle2, l.hairstyle);
         hairstyles.insert(l.hairstyle);
+        brows.insert(l.brows);
+        lips.insert(l.lipStyle);
         if (family == 5) ++family5, ++family5Trios[trio];
         if (family == 7) ++family7, ++family7Eyes[l.eyes];
     }
@@ -90,6 +92,9 @@ TEST_F(LooksFixture, ManyInitialLooksFollowTheFamilyTable)
         EXPECT_LT(share, 0.19) << "family " << f;
     }
     EXPECT_EQ(hairstyles.size(), 4u);
+    // Brows and lips come from every preview of their lists, and from no further frame.
+    EXPECT_EQ(brows, rangeOf(previewCount("brows")));
+    EXPECT_EQ(lips, rangeOf(previewCount("lips")));
     // Family 5: triplet 1 three times as often as triplet 2 (0.75, sd about 0.03).
     ASSERT_GT(family5, 100);
     EXPECT_GT(double(family5Trios[1]) / family5, 0.6);

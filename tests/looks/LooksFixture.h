@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "character/LookDeal.h"
 #include "menu/MenuPanel.h"
 #include "stage/Clip.h"
 #include "stage/ColorTransform.h"
+#include "stage/Container.h"
 #include "tests/support/PanelFixture.h"
 
 namespace lookstest {
@@ -22,6 +24,14 @@ inline const std::string kGirl = testsupport::kGirlPath;
 inline uint32_t colourOf(const stage::ColorTransform& t)
 {
     return (uint32_t(t.redOffset) << 16) | (uint32_t(t.greenOffset) << 8) | uint32_t(t.blueOffset);
+}
+
+// The frames 1 to n, to compare with the frames many deals reached.
+inline std::set<int> rangeOf(int n)
+{
+    std::set<int> out;
+    for (int i = 1; i <= n; ++i) out.insert(i);
+    return out;
 }
 
 // What the random looks dealt, as swatch indices and frames (-1 when no swatch matches).
@@ -56,6 +66,8 @@ protected:
     stage::Clip& doll(const std::string& path) { return h.get<stage::Clip>(kGirl + path); }
     int frame(const std::string& path) { return doll(path).currentFrame(); }
     uint32_t skinLine(int swatch) { return m_skinLine[swatch]; }
+    // How many previews a list of the face panel holds (`brows`, `eyes`, `lips`).
+    int previewCount(const std::string& list) { return h.get<stage::Container>(panelPath + list).numChildren(); }
 
     Look look()
     {

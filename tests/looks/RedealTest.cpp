@@ -48,7 +48,7 @@ TEST_P(RedealTest, ManyDealsFollowTheBangsTableAndTheSpotOdds)
     const auto linerTint = doll("body.eyes.liner").colorTransform();
     const auto shadowTint = doll("body.eyes.shadow").colorTransform();
     const bool linerShown = doll("body.eyes.liner").visible();
-    std::set<int> hairstyles, eyeStyles;
+    std::set<int> hairstyles, eyeStyles, brows, lips;
     std::map<int, int> freckles, blush;
     for (int i = 0; i < deals; ++i) {
         Look before = look();
@@ -60,6 +60,8 @@ TEST_P(RedealTest, ManyDealsFollowTheBangsTableAndTheSpotOdds)
         ASSERT_TRUE(l.eyePartsAgree);
         hairstyles.insert(l.hairstyle);
         eyeStyles.insert(l.eyeStyle);
+        brows.insert(l.brows);
+        lips.insert(l.lipStyle);
         ++freckles[l.freckles];
         ++blush[l.blush];
         const std::vector<int>& row = bangsFor(l.hairstyle);
@@ -78,8 +80,10 @@ TEST_P(RedealTest, ManyDealsFollowTheBangsTableAndTheSpotOdds)
             ASSERT_EQ(l.pullBack, before.pullBack);
         }
     }
-    EXPECT_EQ(hairstyles.size(), size_t(poppet::looks::kHairstyles));
-    EXPECT_EQ(int(eyeStyles.size()), poppet::looks::eyePreviewCount(menu()));
+    EXPECT_EQ(hairstyles, rangeOf(poppet::looks::kHairstyles));
+    EXPECT_EQ(eyeStyles, rangeOf(previewCount("eyes")));
+    EXPECT_EQ(brows, rangeOf(previewCount("brows")));
+    EXPECT_EQ(lips, rangeOf(previewCount("lips")));
     // Frame 1 three times in five (sd 0.015), frames 2 and 3 once in five each.
     for (auto* spots : {&freckles, &blush}) {
         EXPECT_GT((*spots)[1] / double(deals), 0.52);

@@ -1,3 +1,4 @@
+// The panel fixture's start-up and control helpers (see tests/support/PanelFixture.h).
 #include "tests/support/PanelFixture.h"
 
 namespace testsupport {
