@@ -31,15 +31,19 @@ class RedealTest : public LooksFixture, public testing::WithParamInterface<Butto
 
 TEST_P(RedealTest, ATapShowsHiddenHairAndSetsTheFlags)
 {
+    // The brow previews keep their tint: only the doll's brows follow the third hair colour.
+    stage::Node& browPreview = h.get<stage::Node>(panelPath + "brows.#2");
+    browPreview.setColorTransform({});
     doll("hair").setVisible(false);
     doll("hair2").setVisible(false);
     menu().hairChanged = false;
     menu().draggiesNeedReRunning = false;
-    ASSERT_TRUE(h.tapNode(std::string("characters.#top.panels.panels1.") + GetParam().name));
+    ASSERT_TRUE(tap(GetParam().name));
     EXPECT_TRUE(doll("hair").visible());
     EXPECT_TRUE(doll("hair2").visible());
     EXPECT_TRUE(menu().hairChanged);
     EXPECT_TRUE(menu().draggiesNeedReRunning);
+    EXPECT_TRUE(browPreview.colorTransform().isIdentity());
 }
 
 TEST_P(RedealTest, ManyDealsFollowTheBangsTableAndTheSpotOdds)
