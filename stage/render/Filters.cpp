@@ -57,17 +57,36 @@ Effect effectOf(const DropShadowFilter& f, double sx, double sy)
 
 }  // namespace
 
+namespace {
+
+constexpr uint32_t kAlpha = 0xff000000u;
+
+// Whether pixels p .. p + n - 1 are all fully transparent: one OR over the run, which the
+// compiler turns into wide loads, rather than a test per pixel.
+bool clearRun(const uint32_t* p, int n)
+{
+    uint32_t any = 0;
+    for (int i = 0; i < n; ++i) any |= p[i];
+    return (any & kAlpha) == 0;
+}
+
+}  // namespace
+
 PixelBox contentBox(Pixels& px)
 {
+    constexpr int kChunk = 16;
     PixelBox box{px.width, px.height, 0, 0};
     for (int y = 0; y < px.height; ++y) {
         const uint32_t* row = px.row(y);
+        if (clearRun(row, px.width)) continue;
+        // The row has content: walk in from each end, a chunk at a time while chunks are clear.
         int first = 0;
-        while (first < px.width && (row[first] >> 24) == 0) ++first;
-        if (first == px.width) continue;  // a clear row
-        int last = px.width - 1;
-        while ((row[last] >> 24) == 0) --last;
-        box = {std::min(box.x0, first), std::min(box.y0, y), std::max(box.x1, last + 1), y + 1};
+        while (first + kChunk <= px.width && clearRun(row + first, kChunk)) first += kChunk;
+        while ((row[first] & kAlpha) == 0) ++first;
+        int last = px.width;  // one past
+        while (last - kChunk >= first && clearRun(row + last - kChunk, kChunk)) last -= kChunk;
+        while ((row[last - 1] & kAlpha) == 0) --last;
+        box = {std::min(box.x0, first), std::min(box.y0, y), std::max(box.x1, last), y + 1};
     }
     return box.empty() ? PixelBox{} : box;
 }
