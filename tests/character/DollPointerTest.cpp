@@ -10,11 +10,6 @@ namespace {
 using namespace chartest;
 
 // Each part of the doll is a 20 x 20 square in its own column at y 0.
-struct Part {
-    const char* name;
-    double x;
-};
-
 std::unique_ptr<stage::Node> makeDoll()
 {
     auto girl = std::make_unique<stage::Clip>();
@@ -30,8 +25,8 @@ std::unique_ptr<stage::Node> makeDoll()
     named(fabric, std::make_unique<stage::Clip>(), "patch").addChild(rect(120, 0, 20, 20));
     auto& animals = named(*girl, std::make_unique<stage::Container>(), "draggieContainer4");
     named(animals, std::make_unique<stage::Clip>(), "kitten").addChild(rect(150, 0, 20, 20));
-    auto& mask = named(*girl, std::make_unique<stage::Container>(), "tempContainer");
-    named(mask, std::make_unique<stage::Clip>(), "dragged").addChild(rect(180, 0, 20, 20));
+    auto& dragging = named(*girl, std::make_unique<stage::Container>(), "tempContainer");
+    named(dragging, std::make_unique<stage::Clip>(), "dragged").addChild(rect(180, 0, 20, 20));
     return girl;
 }
 
