@@ -1,6 +1,7 @@
 // The four filters over a group's premultiplied ARGB32 pixels. Filter distances (blur,
 // shadow distance) are in the node's units and are scaled by the group's device scale, so a
-// glow keeps its look when the display is scaled. Peers: Group.cpp, Blur.h.
+// glow keeps its look when the display is scaled. Peers: Group.cpp, Blur.h, FilterPixels.h
+// (the kernels, each on the box of pixels it can change).
 #pragma once
 
 #include <cairo.h>
