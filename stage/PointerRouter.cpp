@@ -41,15 +41,23 @@ std::vector<HitObject> Stage::objectsUnderPoint(Point p)
     return out;
 }
 
+// Every pointer event first moves the pointer: the dragged node follows, then the target
+// under the new position is found and the nodes the pointer left hear their roll-out.
+Node& Stage::pointerTo(Point p)
+{
+    m_pointer = p;
+    updateDrag();
+    Node& target = pointerTargetAt(*m_root, p);
+    updateRollOut(&target);
+    return target;
+}
+
 // The root hears every press: by bubbling, or as the target when nothing else is hit
 // (RootHearsEveryPress).
 void Stage::pointerPress(Point p)
 {
     detail::DeferScope scope;
-    m_pointer = p;
-    updateDrag();
-    Node& target = pointerTargetAt(*m_root, p);
-    updateRollOut(&target);
+    Node& target = pointerTo(p);
     m_pressTarget = &target;
     bubble(EventType::Press, target, p);
 }
@@ -57,19 +65,14 @@ void Stage::pointerPress(Point p)
 void Stage::pointerMove(Point p)
 {
     detail::DeferScope scope;
-    m_pointer = p;
-    updateDrag();
-    updateRollOut(&pointerTargetAt(*m_root, p));
+    pointerTo(p);
 }
 
 // A click needs press and release on the same target (ClickNeedsSameTarget).
 void Stage::pointerRelease(Point p)
 {
     detail::DeferScope scope;
-    m_pointer = p;
-    updateDrag();
-    Node& target = pointerTargetAt(*m_root, p);
-    updateRollOut(&target);
+    Node& target = pointerTo(p);
     const bool click = m_pressTarget.get() == &target;
     m_pressTarget = NodeRef{};
     NodeRef targetRef(&target);

@@ -78,6 +78,7 @@ private:
         std::optional<Rect> bounds;
         Point offset;  // node position minus pointer, in parent space
     };
+    Node& pointerTo(Point p);  // moves the pointer: drag, target, roll-out; returns the target
     void updateDrag();
     void updateRollOut(Node* newTarget);
 

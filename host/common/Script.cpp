@@ -1,3 +1,5 @@
+// The poppet-play script (see Script.h): one table of commands, each its name and routine;
+// a bad line throws a ScriptError, which runScript prints with its line number.
 #include "host/common/Script.h"
 
 #include <cctype>
@@ -72,6 +74,15 @@ std::string hex(stage::Rgba c)
 
 using Command = std::function<void(HeadlessHost&, const Args&, std::ostream&)>;
 
+// The pointer commands that act at one display point: X Y, then the host's action.
+Command atPoint(const char* usage, void (HeadlessHost::*action)(double, double))
+{
+    return [usage, action](HeadlessHost& h, const Args& a, std::ostream&) {
+        arity(a, 2, 2, usage);
+        (h.*action)(number(a[0]), number(a[1]));
+    };
+}
+
 const std::map<std::string, Command>& commands()
 {
     static const std::map<std::string, Command> table = {
@@ -79,22 +90,10 @@ const std::map<std::string, Command>& commands()
              arity(a, 0, 1, "tick [N]");
              h.tick(a.empty() ? 1 : count(a[0], 0));
          }},
-        {"press", [](HeadlessHost& h, const Args& a, std::ostream&) {
-             arity(a, 2, 2, "press X Y");
-             h.press(number(a[0]), number(a[1]));
-         }},
-        {"move", [](HeadlessHost& h, const Args& a, std::ostream&) {
-             arity(a, 2, 2, "move X Y");
-             h.move(number(a[0]), number(a[1]));
-         }},
-        {"release", [](HeadlessHost& h, const Args& a, std::ostream&) {
-             arity(a, 2, 2, "release X Y");
-             h.release(number(a[0]), number(a[1]));
-         }},
-        {"tap", [](HeadlessHost& h, const Args& a, std::ostream&) {
-             arity(a, 2, 2, "tap X Y");
-             h.tap(number(a[0]), number(a[1]));
-         }},
+        {"press", atPoint("press X Y", &HeadlessHost::press)},
+        {"move", atPoint("move X Y", &HeadlessHost::move)},
+        {"release", atPoint("release X Y", &HeadlessHost::release)},
+        {"tap", atPoint("tap X Y", &HeadlessHost::tap)},
         {"drag", [](HeadlessHost& h, const Args& a, std::ostream&) {
              arity(a, 4, 5, "drag X1 Y1 X2 Y2 [STEPS]");
              h.drag(number(a[0]), number(a[1]), number(a[2]), number(a[3]), a.size() == 5 ? count(a[4], 1) : 10);

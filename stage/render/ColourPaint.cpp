@@ -3,6 +3,8 @@
 // oldest-first, and entries whose source has died are never returned.
 #include "stage/render/ColourPaint.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <list>
 
@@ -102,6 +104,18 @@ std::shared_ptr<const Surface> preparedImage(const std::shared_ptr<const Surface
     transformPixels(out->cairoSurface(), ct);
     entries.push_front(Entry{source.get(), source, source->generation(), ct, width, height, wrap, out});
     if (entries.size() > kCacheEntries) entries.pop_back();
+    return out;
+}
+
+PreparedSize preparedSize(const Surface& image, const Matrix& shown, Smoothing smoothing)
+{
+    const double sx = std::hypot(shown.a, shown.b), sy = std::hypot(shown.c, shown.d);
+    if (smoothing != Smoothing::On || !(sx < kPrepareBelowScale || sy < kPrepareBelowScale) || !(sx > 0 && sy > 0))
+        return {};
+    PreparedSize out;
+    out.width = std::clamp(int(std::lround(image.width() * std::min(sx, 1.0))), 1, image.width());
+    out.height = std::clamp(int(std::lround(image.height() * std::min(sy, 1.0))), 1, image.height());
+    out.rescale = Matrix::scaling(double(image.width()) / out.width, double(image.height()) / out.height);
     return out;
 }
 

@@ -32,4 +32,13 @@ std::shared_ptr<const Surface> preparedImage(const std::shared_ptr<const Surface
 // Below this device scale a smoothed image is prepared at its shown size.
 constexpr double kPrepareBelowScale = 0.8;
 
+// The size to prepare a smoothed image at when `shown` maps its pixels onto the target:
+// width and height 0 (its own size) unless it shows smaller than kPrepareBelowScale on an
+// axis. `rescale` maps the prepared pixels onto the image's own (the identity at 0).
+struct PreparedSize {
+    int width = 0, height = 0;
+    Matrix rescale;
+};
+PreparedSize preparedSize(const Surface& image, const Matrix& shown, Smoothing smoothing);
+
 }  // namespace stage::render

@@ -18,15 +18,10 @@ void drawBitmap(cairo_t* cr, const Bitmap& bitmap, const Matrix& m, const ColorT
     if (!source) return;
     const bool alphaOnly = isAlphaOnly(ct);
     // Shown much smaller than its pixels, a smoothed bitmap is prepared at its shown size.
-    Matrix toTarget = m;
-    int width = 0, height = 0;
-    const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-    if (bitmap.smoothing() == Smoothing::On && (sx < kPrepareBelowScale || sy < kPrepareBelowScale) && sx > 0 && sy > 0) {
-        width = std::clamp(int(std::lround(source->width() * std::min(sx, 1.0))), 1, source->width());
-        height = std::clamp(int(std::lround(source->height() * std::min(sy, 1.0))), 1, source->height());
-        toTarget = m * Matrix::scaling(double(source->width()) / width, double(source->height()) / height);
-    }
-    std::shared_ptr<const Surface> image = preparedImage(source, alphaOnly ? ColorTransform{} : ct, width, height, Repeat::No);
+    const PreparedSize size = preparedSize(*source, m, bitmap.smoothing());
+    const Matrix toTarget = m * size.rescale;
+    std::shared_ptr<const Surface> image =
+        preparedImage(source, alphaOnly ? ColorTransform{} : ct, size.width, size.height, Repeat::No);
     CairoSave save(cr);
     setCairoMatrix(cr, toTarget);
     cairo_set_source_surface(cr, image->cairoSurface(), 0, 0);

@@ -33,23 +33,14 @@ void paintBitmapFill(cairo_t* cr, const BitmapFill& bf, const Matrix& m, const C
     if (!bf.bitmap) return;
     // Image pixels -> shape space; shown smaller than about its pixels, the image is
     // prepared at its shown size (per transform and size, cached) and mapped with the rest.
-    Matrix toShape = bf.matrix;
-    int width = 0, height = 0;
-    if (bf.smoothing == Smoothing::On) {
-        const Matrix shown = m * bf.matrix;
-        const double sx = std::hypot(shown.a, shown.b), sy = std::hypot(shown.c, shown.d);
-        if ((sx < kPrepareBelowScale || sy < kPrepareBelowScale) && sx > 0 && sy > 0) {
-            width = std::clamp(int(std::lround(bf.bitmap->width() * std::min(sx, 1.0))), 1, bf.bitmap->width());
-            height = std::clamp(int(std::lround(bf.bitmap->height() * std::min(sy, 1.0))), 1, bf.bitmap->height());
-            toShape = bf.matrix * Matrix::scaling(double(bf.bitmap->width()) / width, double(bf.bitmap->height()) / height);
-        }
-    }
+    const PreparedSize size = preparedSize(*bf.bitmap, m * bf.matrix, bf.smoothing);
+    const Matrix toShape = bf.matrix * size.rescale;
     auto inverse = toShape.inverted();
     if (!inverse) return;
     const bool alphaOnly = isAlphaOnly(ct);
     // A fade is Cairo's paint-with-alpha through the path; any other transform recolours
     // the image (cached per surface generation and transform).
-    std::shared_ptr<const Surface> image = preparedImage(bf.bitmap, alphaOnly ? ColorTransform{} : ct, width, height, bf.repeat);
+    std::shared_ptr<const Surface> image = preparedImage(bf.bitmap, alphaOnly ? ColorTransform{} : ct, size.width, size.height, bf.repeat);
     CairoPatternPtr pattern(cairo_pattern_create_for_surface(image->cairoSurface()));
     cairo_matrix_t pm;
     cairo_matrix_init(&pm, inverse->a, inverse->b, inverse->c, inverse->d, inverse->tx, inverse->ty);
