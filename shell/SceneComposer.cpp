@@ -64,8 +64,8 @@ void showAllForScene(const stage::Container& characters)
 }
 
 // Whether a press picks at all: walk the objects under the pointer from the front, counting
-// vector shapes; at the count of exactly 2 the press is a hit unless it went to a direct child of the
-// backdrop panel or to a character button. Fewer than two shapes is no hit.
+// vector shapes; at the count of exactly 2 the press is a hit unless it went to a direct child
+// of the backdrop panel or to a character button. Fewer than two shapes is no hit.
 bool pressIsAHit(const std::vector<stage::HitObject>& under, const stage::Node* pressed)
 {
     int shapes = 0;

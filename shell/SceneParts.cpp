@@ -15,7 +15,10 @@ bool isCharacterButtonName(std::string_view name)
     return std::find(kCharacterButtons.begin(), kCharacterButtons.end(), name) != kCharacterButtons.end();
 }
 
-stage::Container& charactersOf(const stage::Clip& mainScene) { return requiredChild<stage::Container>(mainScene, art::kCharacters); }
+stage::Container& charactersOf(const stage::Clip& mainScene)
+{
+    return requiredChild<stage::Container>(mainScene, art::kCharacters);
+}
 stage::Clip& backdropOf(const stage::Clip& mainScene) { return requiredChild<stage::Clip>(mainScene, art::kBackdrop); }
 stage::Node& bookOf(const stage::Clip& mainScene) { return requiredChild<stage::Node>(mainScene, art::kBook); }
 stage::Node* backgroundsOf(const stage::Clip& mainScene) { return mainScene.childByName(art::kBackgrounds); }
@@ -26,8 +29,14 @@ void setCharacterButtonsVisible(const stage::Clip& mainScene, bool visible)
 }
 
 stage::Clip& dollOf(const stage::Clip& character) { return requiredChild<stage::Clip>(character, xgirl::kGirl); }
-stage::Clip& characterMenuOf(const stage::Clip& character) { return requiredChild<stage::Clip>(character, xgirl::kPanels); }
-stage::Container& effectsLayerOf(const stage::Clip& character) { return requiredChild<stage::Container>(character, xgirl::kEffectsLayer); }
+stage::Clip& characterMenuOf(const stage::Clip& character)
+{
+    return requiredChild<stage::Clip>(character, xgirl::kPanels);
+}
+stage::Container& effectsLayerOf(const stage::Clip& character)
+{
+    return requiredChild<stage::Container>(character, xgirl::kEffectsLayer);
+}
 
 void lightCharacter(const stage::Clip& character, const stage::Clip& backdrop)
 {
