@@ -1,8 +1,14 @@
 // The menu's start-up on its second frame: fields and start values, the arrows, panel 1 open,
-// the previews' design frames and the doll's tints, the tabs' start looks, the placement
-// indicators and the draggie panels' white boxes.
+// the previews' design frames and the doll's tints (and, for the accessories, the doll's whole
+// transform, on previews built in code), the tabs' start looks, the placement indicators and the
+// draggie panels' white boxes.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stage/Timeline.h"
 #include "tests/menu/DressingHarness.h"
 
 namespace {
@@ -138,5 +144,74 @@ TEST(MenuStartup, DraggiePanelsLetPressesThroughTheirWhiteBox)
         EXPECT_FALSE(box.mouseChildren()) << n;
     }
 }
+
+// Accessory previews: three previews added in code to the panel before the menu's second
+// frame; start-up gives each its design frame and, where the doll lends its look, the whole
+// transform (placement and tint) of the doll's `lines` and `shapes`.
+struct AccessoryCase {
+    const char* name;
+    int panel;
+    std::string strip;
+    std::vector<std::string> framed;
+    bool takesTheDollsTransform;  // from the doll layer of the same name
+};
+
+const AccessoryCase kAccessories[] = {
+    {"collar", 9, "collar", {"lines", "shapes"}, false},
+    {"wings", 12, "wings", {"lines", "lines2", "shapes", "shapes2"}, false},
+    {"belt", 12, "belt", {"lines", "lines2", "shapes", "shapes2"}, false},
+    {"glasses", 12, "glasses", {"lines", "shapes"}, true},
+    {"headband", 13, "headband", {"lines", "shapes", "stuff"}, true},
+    {"necklace", 13, "necklace", {"lines", "shapes"}, true},
+    {"earrings", 13, "earrings", {"lines", "shapes", "stuff"}, true},
+    {"bracelets", 13, "bracelets", {"lines", "shapes"}, true},
+};
+
+class AccessoryStartTest : public testing::TestWithParam<AccessoryCase> {};
+
+TEST_P(AccessoryStartTest, PreviewsShowTheirDesignsAndTheDollsPlacementAndTint)
+{
+    const AccessoryCase& c = GetParam();
+    testsupport::GameHarness h(375, 812);
+    h.tick(2);  // the menu exists; its start-up runs on the next tick
+    auto frames = std::make_shared<stage::Timeline>();
+    for (int f = 0; f < 6; ++f) frames->addFrame();
+    auto strip = std::make_unique<stage::Container>();
+    strip->setName(c.strip);
+    for (int i = 0; i < 3; ++i) {
+        auto preview = std::make_unique<stage::Container>();
+        for (const std::string& part : c.framed) preview->addChild(std::make_unique<stage::Clip>(frames)).setName(part);
+        strip->addChild(std::move(preview));
+    }
+    auto& panel = h.get<stage::Container>(std::string(kMenu) + ".panels" + std::to_string(c.panel));
+    auto& previews = static_cast<stage::Container&>(panel.addChild(std::move(strip)));
+    const std::string doll = std::string(kGirl) + "." + c.strip + ".";
+    if (c.takesTheDollsTransform) {
+        auto& lines = h.get<stage::Node>(doll + "lines");
+        lines.setPosition(3.5, -2);
+        lines.setScale(1.25);
+        lines.setColorTransform(stage::ColorTransform::solid(stage::Rgba::fromHex(0x335577)));
+        h.get<stage::Node>(doll + "shapes").setColorTransform(stage::ColorTransform::solid(stage::Rgba::fromHex(0xd0a060), 0.5));
+    }
+
+    h.tick();
+    for (int i = 0; i < 3; ++i) {
+        auto& preview = static_cast<stage::Container&>(*previews.childAt(i));
+        for (const std::string& part : c.framed)
+            EXPECT_EQ(preview.child<stage::Clip>(part)->currentFrame(), i + 1) << part << " of preview " << i;
+        if (!c.takesTheDollsTransform) continue;
+        for (const char* part : {"lines", "shapes"}) {
+            const stage::Node& onDoll = h.get<stage::Node>(doll + part);
+            const stage::Node& inPreview = *preview.childByName(part);
+            EXPECT_EQ(inPreview.colorTransform(), onDoll.colorTransform()) << part;
+            EXPECT_DOUBLE_EQ(inPreview.x(), onDoll.x()) << part;
+            EXPECT_DOUBLE_EQ(inPreview.y(), onDoll.y()) << part;
+            EXPECT_DOUBLE_EQ(inPreview.scaleX(), onDoll.scaleX()) << part;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Accessories, AccessoryStartTest, testing::ValuesIn(kAccessories),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
