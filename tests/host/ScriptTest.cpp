@@ -2,7 +2,11 @@
 // library's permission paths.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <sstream>
+#include <tuple>
+#include <vector>
 
 #include "host/common/HeadlessHost.h"
 #include "host/common/NodeProps.h"
@@ -166,6 +170,67 @@ TEST(Script, PhotosListsTheSavedImages)
     std::ostringstream out, err;
     EXPECT_EQ(host::runScript(host, in, out, err), 0) << err.str();
     EXPECT_EQ(out.str(), "photos: 1\n10x5\n");
+}
+
+TEST(Script, TreeListsNameClassVisibilityFramesAndChildren)
+{
+    ScriptRun r = run("tree 1\ntree row 0\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "(container) class=fixtureRoot visible=true frame=1/1 children=2\n"
+              "  box class=- visible=true frame=1/3 children=1\n"
+              "  row class=- visible=true frame=1/1 children=3\n"
+              "row class=- visible=true frame=1/1 children=3\n");
+}
+
+// drag: a press at the first point, STEPS moves each followed by a tick, the release at the
+// second point, one more tick.
+TEST(Script, DragMovesInStepsWithATickAfterEach)
+{
+    host::HeadlessOptions o;
+    o.rootKey = "fixtureRoot";
+    host::HeadlessHost host(o, registerFixture);
+    ASSERT_TRUE(host.start());
+    std::vector<std::string> heard;
+    auto& root = host.stage().root();
+    auto note = [&](const char* what) {
+        return [&, what](stage::Event& e) {
+            heard.push_back(std::string(what) + " " + host::formatNumber(e.stagePoint.x) + "," +
+                            host::formatNumber(e.stagePoint.y) + " @" + std::to_string(host.stage().tickCount()));
+        };
+    };
+    root.addListener(stage::EventType::Press, "notePress", note("press"));
+    root.addListener(stage::EventType::Release, "noteRelease", note("release"));
+    root.addListener(stage::EventType::EnterFrame, "noteTick", [&](stage::Event& e) {
+        heard.push_back("tick at " + host::formatNumber(e.stagePoint.x) + "," + host::formatNumber(e.stagePoint.y));
+    });
+    std::istringstream in("drag 10 20 30 60 2\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(host::runScript(host, in, out, err), 0) << err.str();
+    EXPECT_EQ(heard, (std::vector<std::string>{"press 10,20 @0", "tick at 20,40", "tick at 30,60", "release 30,60 @2",
+                                               "tick at 30,60"}));
+}
+
+TEST(Script, PhotoWritesTheChosenImageAsPng)
+{
+    host::HeadlessOptions o;
+    o.rootKey = "fixtureRoot";
+    host::HeadlessHost host(o, registerFixture);
+    ASSERT_TRUE(host.start());
+    host.photos().addImage(*stage::Surface::create(10, 5));
+    host.photos().addImage(*stage::Surface::create(7, 3));
+    const std::string first = testing::TempDir() + "poppet-photo-1.png", last = testing::TempDir() + "poppet-photo-2.png";
+    std::istringstream in("photo " + first + " 1\nphoto " + last + "\nphoto " + last + " 3\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(host::runScript(host, in, out, err), 2);
+    EXPECT_EQ(err.str(), "error: line 3: no photo 3\n");
+    for (auto [file, w, h] : {std::tuple{first, 10, 5}, std::tuple{last, 7, 3}}) {
+        cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+        EXPECT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << file;
+        EXPECT_EQ(cairo_image_surface_get_width(png), w) << file;
+        EXPECT_EQ(cairo_image_surface_get_height(png), h) << file;
+        cairo_surface_destroy(png);
+    }
 }
 
 TEST(NumberFormat, AtMostSixDecimalsNoTrailingZeros)
