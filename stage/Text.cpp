@@ -18,17 +18,9 @@ void Text::setText(std::string text)
     invalidate();
 }
 
-namespace {
-bool sameStyle(const TextStyle& a, const TextStyle& b)
-{
-    return a.size == b.size && a.color == b.color && a.bold == b.bold && a.italic == b.italic &&
-           a.align == b.align && a.outlineWidth == b.outlineWidth && a.outlineColor == b.outlineColor;
-}
-}  // namespace
-
 void Text::setStyle(const TextStyle& style)
 {
-    if (sameStyle(style, m_style)) return;
+    if (style == m_style) return;
     m_style = style;
     invalidate();
 }

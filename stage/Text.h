@@ -19,6 +19,7 @@ struct TextStyle {
     TextAlign align = TextAlign::Left;
     double outlineWidth = 0;  // 0 = no outline
     Rgba outlineColor = Rgba::fromHex(0xffffff);
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 class Text : public Node {

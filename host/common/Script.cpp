@@ -165,7 +165,8 @@ const std::map<std::string, Command>& commands()
 int runScript(HeadlessHost& host, std::istream& script, std::ostream& out, std::ostream& err)
 {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    int number = 1;
+    for (; std::getline(script, line); ++number) {
         std::istringstream words(line);
         std::string name;
         if (!(words >> name) || name[0] == '#') continue;
@@ -181,6 +182,11 @@ int runScript(HeadlessHost& host, std::istream& script, std::ostream& out, std::
             err << "error: line " << number << ": " << e.what() << '\n';
             return 2;
         }
+    }
+    // A script that cannot be read to its end (a folder, a read error) is not a success.
+    if (script.bad()) {
+        err << "error: line " << number << ": cannot read the script\n";
+        return 2;
     }
     return 0;
 }

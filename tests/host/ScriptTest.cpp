@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <fstream>
 #include <sstream>
 #include <tuple>
 #include <vector>
@@ -127,6 +128,18 @@ const BadLine kBadLines[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors, testing::ValuesIn(kBadLines),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Script, AnUnreadableScriptIsAnError)
+{
+    host::HeadlessOptions o;
+    o.rootKey = "fixtureRoot";
+    host::HeadlessHost host(o, registerFixture);
+    ASSERT_TRUE(host.start());
+    std::ifstream folder(testing::TempDir());  // opens, but reading a folder fails
+    std::ostringstream out, err;
+    EXPECT_EQ(host::runScript(host, folder, out, err), 2);
+    EXPECT_EQ(err.str(), "error: line 1: cannot read the script\n");
+}
 
 TEST(Script, UnknownRootClassIsAnError)
 {
