@@ -9,10 +9,10 @@
 
 namespace poppet::looks {
 
-const std::array<SkinFamily, 7>& skinFamilies()
+const std::array<SkinFamily, kFamilies>& skinFamilies()
 {
     // Fair (1) to very deep (7): the deeper the skin, the darker the eyes and hair it is dealt.
-    static const std::array<SkinFamily, 7> table = {{
+    static const std::array<SkinFamily, kFamilies> table = {{
         {65, {16, 33, 50, 48, 64, 15, 32, 29, 5, 6, 7, 21, 22, 23, 41, 72, 73, 74}, 4, {1, 2, 3, 4, 5, 6, 7, 8}},
         {49, {16, 33, 50, 48, 64, 15, 32, 29, 5, 6, 7, 21, 22, 23, 41, 72, 73, 74}, 3, {1, 2, 3, 4, 5, 6, 7, 8}},
         {32, {16, 33, 31, 48, 64, 15, 32, 13, 29, 5, 6, 7, 21, 22, 23, 41, 73, 74}, 2, {1, 2, 3, 5, 6, 7, 8}},
@@ -24,9 +24,9 @@ const std::array<SkinFamily, 7>& skinFamilies()
     return table;
 }
 
-const std::array<HairTriplet, 8>& hairTriplets()
+const std::array<HairTriplet, kHairTriplets>& hairTriplets()
 {
-    static const std::array<HairTriplet, 8> table = {{
+    static const std::array<HairTriplet, kHairTriplets> table = {{
         {46, 29, 13},  // 1 black
         {64, 48, 31},  // 2 brown
         {15, 64, 48},  // 3 light brown
@@ -41,10 +41,7 @@ const std::array<HairTriplet, 8>& hairTriplets()
 
 const SkinFamily& skinFamily(int n) { return skinFamilies()[size_t(std::clamp(n, 1, kFamilies) - 1)]; }
 
-const HairTriplet& hairTriplet(int n)
-{
-    return hairTriplets()[size_t(std::clamp(n, 1, int(hairTriplets().size())) - 1)];
-}
+const HairTriplet& hairTriplet(int n) { return hairTriplets()[size_t(std::clamp(n, 1, kHairTriplets) - 1)]; }
 
 const std::vector<int>& bangsFor(int hairstyle)
 {

@@ -13,6 +13,16 @@ namespace stage { class Stage; }
 
 namespace poppet::looks {
 
+// The sizes of the tables and the ranges of the draws.
+inline constexpr int kFamilies = 7;
+inline constexpr int kHairTriplets = 8;
+inline constexpr int kInitialEyeStyles = 5;   // the initial look uses the first five eye styles
+inline constexpr int kInitialHairstyles = 4;  // and the first four hairstyles
+inline constexpr int kHairstyles = 17;        // the re-deal buttons use all of them
+inline constexpr int kChaosSkinDraw = 21;     // chaos: k of 1 to 7 is a family skin, else any swatch
+inline constexpr int kSpotsDraw = 5;          // freckles and blush: (1 to 5) - 2, below 1 means 1
+inline constexpr int kSpotsOffset = 2;
+
 struct SkinFamily {
     int skinSwatch;
     std::vector<int> eyeSwatches;    // entries repeat to weight them
@@ -25,8 +35,8 @@ struct HairTriplet {
 };
 
 // Family n (1 to 7) is skinFamilies()[n - 1]; triplet n (1 to 8) is hairTriplets()[n - 1].
-const std::array<SkinFamily, 7>& skinFamilies();
-const std::array<HairTriplet, 8>& hairTriplets();
+const std::array<SkinFamily, kFamilies>& skinFamilies();
+const std::array<HairTriplet, kHairTriplets>& hairTriplets();
 const SkinFamily& skinFamily(int n);
 const HairTriplet& hairTriplet(int n);
 
@@ -34,15 +44,6 @@ const HairTriplet& hairTriplet(int n);
 const std::vector<int>& bangsFor(int hairstyle);
 // Bangs styles that come with the pull-back at style 1.
 bool bangsBringPullBack(int bangsStyle);
-
-// Ranges of the draws.
-inline constexpr int kFamilies = 7;
-inline constexpr int kInitialEyeStyles = 5;   // the initial look uses the first five eye styles
-inline constexpr int kInitialHairstyles = 4;  // and the first four hairstyles
-inline constexpr int kHairstyles = 17;        // the re-deal buttons use all of them
-inline constexpr int kChaosSkinDraw = 21;     // chaos: k of 1 to 7 is a family skin, else any swatch
-inline constexpr int kSpotsDraw = 5;          // freckles and blush: (1 to 5) - 2, below 1 means 1
-inline constexpr int kSpotsOffset = 2;
 
 // A whole number from 1 to n: the ceiling of r x n. A draw of exactly 0 gives 1.
 int wholeNumber(double r, int n);
