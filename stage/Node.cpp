@@ -38,7 +38,10 @@ Node::~Node()
 {
     // NodeRefs read null from here on, even while members are torn down (RefReadsNullAfterDeath).
     m_life.reset();
-    if (Node* m = m_mask.get()) --m->m_maskCount;
+    if (Node* m = m_mask.get()) {
+        --m->m_maskCount;
+        std::erase_if(m->m_maskees, [](const NodeRef& r) { return !r; });  // this one reads null now
+    }
 }
 
 Stage* Node::stage() const
@@ -173,11 +176,13 @@ void Node::setMask(Node* mask)
     POPPET_ASSERT(mask != this, "a node cannot mask itself");
     if (old) {
         --old->m_maskCount;
+        std::erase_if(old->m_maskees, [&](const NodeRef& r) { return !r || r.get() == this; });
         old->invalidate();  // drawn as content again once nothing uses it
     }
     m_mask = mask;
     if (mask) {
         ++mask->m_maskCount;
+        mask->m_maskees.emplace_back(this);
         mask->invalidate();
     }
     invalidate();
@@ -285,6 +290,17 @@ void Node::invalidateCachesAbove()
         top = n;
     }
     if (auto* root = dynamic_cast<const detail::StageRoot*>(top)) root->owner().requestRender();
+    // A change to a mask, or inside one, changes what its maskees show: the caches above a
+    // maskee hold it masked, wherever the mask lives (MaskOutsideACachedAncestorMoves). A few
+    // levels of masks within masks at most, so a cycle of masks cannot loop.
+    static int maskDepth = 0;
+    if (maskDepth >= 4) return;
+    ++maskDepth;
+    for (const Node* m = this; m; m = m->m_parent)
+        if (m->m_maskCount > 0)
+            for (const NodeRef& maskee : std::vector<NodeRef>(m->m_maskees))
+                if (Node* target = maskee.get()) target->invalidateCachesAbove();
+    --maskDepth;
 }
 
 void Node::setRenderCache(std::unique_ptr<RenderCache> c) { m_renderCache = std::move(c); }

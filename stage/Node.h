@@ -162,6 +162,7 @@ private:
     FilterList m_filters;
     NodeRef m_mask;
     int m_maskCount = 0;  // how many nodes use this node as their mask
+    std::vector<NodeRef> m_maskees;  // those nodes, so a change here reaches their caches
     std::vector<std::pair<std::pair<EventType, std::string>, Listener>> m_listeners;
     std::unique_ptr<Behaviour> m_behaviour;
     std::unique_ptr<RenderCache> m_renderCache;

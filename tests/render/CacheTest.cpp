@@ -86,6 +86,27 @@ TEST_F(CacheTest, PixelsWrittenIntoAShownBitmapRenderAgain)
     EXPECT_EQ(scene.probe(20.5, 20.5), (Rgba{0, 255, 0, 255}));
 }
 
+// The cached group holds a shape masked by a node that lives outside the group: moving the
+// mask, or redrawing it, changes the group's picture, though nothing inside the group changed.
+TEST_F(CacheTest, MaskOutsideACachedAncestorMoves)
+{
+    auto& mask = scene.add(rectShape(0, 0, 4, 16, kBlack));
+    inner->setMask(&mask);
+    scene.render();
+    EXPECT_EQ(scene.probe(1, 1), kRed);
+    EXPECT_EQ(scene.probe(6, 2), (Rgba{255, 255, 255, 255}));
+    const uint64_t before = builds();
+    mask.setX(4);
+    scene.render();
+    EXPECT_EQ(builds(), before + 1);
+    EXPECT_EQ(scene.probe(1, 1), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(scene.probe(6, 2), kRed);
+    mask.editGraphics() = GraphicsData{}.beginFill(kBlack).drawRect(-4, 0, 12, 16).endFill();
+    scene.render();
+    EXPECT_EQ(builds(), before + 2);
+    EXPECT_EQ(scene.probe(1, 1), kRed);
+}
+
 TEST(CacheSizeTest, HugeCachedGroupRendersWholeAtALowerScale)
 {
     // 40000 units wide at scale 1 would be a 40000-pixel surface: it is held at a lower
