@@ -9,9 +9,6 @@
 namespace rendertest {
 namespace {
 
-const Rgba kRed{255, 0, 0, 255};
-const Rgba kBlack{0, 0, 0, 255};
-
 class CacheTest : public testing::Test {
 protected:
     CacheTest() : scene(32, kSetups[0])

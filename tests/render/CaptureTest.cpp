@@ -9,10 +9,6 @@
 namespace rendertest {
 namespace {
 
-const Rgba kRed{255, 0, 0, 255};
-const Rgba kGreen{0, 255, 0, 255};
-const Rgba kClear{0, 0, 0, 0};
-
 class CaptureTest : public testing::Test {
 protected:
     CaptureTest()

@@ -15,10 +15,6 @@
 namespace rendertest {
 namespace {
 
-const Rgba kRed{255, 0, 0, 255};
-const Rgba kBlue{0, 0, 255, 255};
-const Rgba kBlack{0, 0, 0, 255};
-
 struct Parts {
     Shape* leaf;
     Container* tinted;

@@ -21,11 +21,6 @@ struct FilterCase {
     std::vector<Probe> probes;
 };
 
-const Rgba kWhite{255, 255, 255, 255};
-const Rgba kBlack{0, 0, 0, 255};
-const Rgba kRed{255, 0, 0, 255};
-const Rgba kBlue{0, 0, 255, 255};
-
 GlowFilter redGlow(Inner inner, Knockout knockout)
 {
     GlowFilter g;

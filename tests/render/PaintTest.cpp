@@ -9,9 +9,6 @@
 namespace rendertest {
 namespace {
 
-const Rgba kWhite{255, 255, 255, 255};
-const Rgba kBlack{0, 0, 0, 255};
-
 class StrokeTest : public testing::TestWithParam<Setup> {};
 
 TEST_P(StrokeTest, WidthScalesWithTheShapeAndCapsAreRound)

@@ -12,10 +12,6 @@
 namespace rendertest {
 namespace {
 
-const Rgba kWhite{255, 255, 255, 255};
-const Rgba kRed{255, 0, 0, 255};
-const Rgba kBlack{0, 0, 0, 255};
-
 struct RenderCase {
     const char* name;
     int size;

@@ -19,6 +19,14 @@ namespace rendertest {
 
 using namespace stage;
 
+// The plain colours the render tests paint and expect.
+inline constexpr Rgba kWhite{255, 255, 255, 255};
+inline constexpr Rgba kBlack{0, 0, 0, 255};
+inline constexpr Rgba kRed{255, 0, 0, 255};
+inline constexpr Rgba kGreen{0, 255, 0, 255};
+inline constexpr Rgba kBlue{0, 0, 255, 255};
+inline constexpr Rgba kClear{0, 0, 0, 0};
+
 struct Setup {
     const char* name;
     double scale;
