@@ -196,14 +196,15 @@ void addHairStrip(stage::Clip& panel, bool shown)
 
 // A hair swatch: a chip in the fill colour with its top-right corner in the line colour. Its
 // own x 0 lies inside the chip, away from the outline, so the sampled pixels (0, 0) and (18, 0)
-// fall wholly in the fill and in the corner.
-std::unique_ptr<stage::Clip> makeSwatch(const std::string& name, const palettes::Swatch& colours)
+// fall wholly in the fill and in the corner. An invisible pad `padWidth` wide, from just left of
+// the chip, takes the presses and taps around it.
+std::unique_ptr<stage::Clip> makeSwatch(const std::string& name, const palettes::Swatch& colours, double padWidth)
 {
     constexpr double l = -kSwatchLeft, r = kSwatch - kSwatchLeft, b = kSwatchHeight, round = 5, corner = 12;
     auto swatch = std::make_unique<stage::Clip>();
     swatch->setName(name);
     GraphicsData pad;
-    pad.beginFill(ui::kButton).drawRect(l - 1, -1, kSwatchPitch, b + 2).endFill();
+    pad.beginFill(ui::kButton).drawRect(l - 1, -1, padWidth, b + 2).endFill();
     swatch->addChild(shapeNamed("pad", std::move(pad), 0));
     GraphicsData chip;
     chip.beginFill(colours.fill)
@@ -234,13 +235,14 @@ void addColourStrip(stage::Clip& panel, std::string_view name, const std::vector
 {
     auto strip = std::make_unique<stage::Container>();
     strip->setName(std::string(name));
-    // The tray: takes presses between the chips and gives the strip its full length.
-    GraphicsData tray;
-    tray.beginFill(ui::kWell).drawRect(kWindowLeft, 0, kColourStripLength, kSwatchHeight).endFill();
-    strip->addChild(shapeNamed("tray", std::move(tray), 0));
+    // Child i is swatch i. The pads tile the strip without gaps, and the last one reaches its
+    // end, so the strip is as long as its fixed right limit wants and a tap anywhere on it,
+    // even past the last chip, picks a swatch rather than sampling the strip's own origin.
     for (size_t i = 0; i < colours.size(); ++i) {
-        auto swatch = makeSwatch(std::string(name) + std::to_string(i), colours[i]);
-        swatch->setX(kWindowLeft + 1 + kSwatchLeft + double(i) * kSwatchPitch);
+        const double padLeft = double(i) * kSwatchPitch;
+        const double padWidth = i + 1 == colours.size() ? kColourStripLength - padLeft : kSwatchPitch;
+        auto swatch = makeSwatch(std::string(name) + std::to_string(i), colours[i], padWidth);
+        swatch->setX(kWindowLeft + 1 + kSwatchLeft + padLeft);
         strip->addChild(std::move(swatch));
     }
     strip->setY(top);

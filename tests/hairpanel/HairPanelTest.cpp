@@ -231,8 +231,8 @@ TEST_P(HairColourTest, ATapTintsEveryHairLayerAndPreview)
     openHairPanel();
     menu().draggiesNeedReRunning = false;
     const stage::ColorTransform browsBefore = doll("body.brows").colorTransform();
-    const int swatch = 7;  // child 0 is the strip's tray
-    const art::palettes::Swatch want = c.colours()[size_t(swatch - 1)];
+    const int swatch = 7;
+    const art::palettes::Swatch want = c.colours()[size_t(swatch)];
     ASSERT_TRUE(tap(c.strip + ".#" + std::to_string(swatch)));
     for (auto layer : {"hair", "hair2", "bangs", "pullBack"}) {
         for (const auto& part : c.lineParts)
@@ -268,6 +268,22 @@ TEST_P(HairColourTest, ASwipeThatEndsOnTheStripPicksNothingButFixesTheLimit)
     h.tick(200);  // the coast ends, clamped by the fixed limit
     EXPECT_GE(control(c.strip).x(), names::kHairColoursRightLimit);
     EXPECT_LE(control(c.strip).x(), 0);
+}
+
+TEST_P(HairColourTest, ATapOnTheStripsFarEndPicksItsLastSwatch)
+{
+    const ColourCase& c = GetParam();
+    openHairPanel();
+    // The strip scrolled to its end; a tap just past the last chip, where none is drawn.
+    control(c.strip).setX(names::kHairColoursRightLimit);
+    h.tick();
+    auto& strip = h.get<stage::Container>(kPanel + c.strip);
+    const std::string lastChip = c.strip + ".#" + std::to_string(strip.numChildren() - 1) + ".chip";
+    const stage::Rect chip = control(lastChip).boundsIn(&strip);
+    stage::Point end = strip.localToGlobal({chip.right() + 8, chip.y + chip.height / 2});
+    h.tap(end.x, end.y);
+    const art::palettes::Swatch want = c.colours().back();
+    EXPECT_EQ(doll("hair." + c.fillParts[0]).colorTransform(), solid(want.fill));
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, HairColourTest, testing::ValuesIn(kColours),
