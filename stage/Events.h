@@ -13,8 +13,9 @@ namespace stage {
 class Node;
 
 enum class EventType {
-    Press,       // pointer down on the target; bubbles. The stage root receives every press.
-    Release,     // pointer up on the target; bubbles. The stage root receives every release.
+    Press,       // pointer down on the target; bubbles, so the stage root hears every press
+                 // that no listener below stops
+    Release,     // pointer up on the target; bubbles likewise to the stage root
     Click,       // press and release on the same target; bubbles
     RollOut,     // the pointer left this node and all its descendants; does not bubble
     EnterFrame,  // the per-frame tick, delivered to every node on the stage that listens
