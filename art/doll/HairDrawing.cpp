@@ -54,6 +54,24 @@ std::vector<Point> edge(const std::vector<Point>& guide, bool smooth, int count)
     return resample(smooth ? sampleSmooth(guide, 10) : guide, count);
 }
 
+Mass bun(Point c, double rx, double ry)
+{
+    std::vector<Point> lower, upper;
+    for (int i = 0; i <= 24; ++i) {
+        double t = M_PI * i / 24;
+        lower.push_back({c.x - rx * std::cos(t), c.y + ry * std::sin(t) * 0.9});
+        upper.push_back({c.x - rx * std::cos(t), c.y - ry * std::sin(t)});
+    }
+    Mass m;
+    m.a = edge(lower);
+    m.b = edge(upper);
+    m.shadow = 0.35;
+    m.shineFrom = 0.2;
+    m.shineTo = 0.7;
+    m.shineAt = 0.75;
+    return m;
+}
+
 Mass tail(const std::vector<Point>& spine, double rootWidth, double midWidth, double tipWidth)
 {
     auto pts = resample(sampleSmooth(spine, 10), 48);

@@ -27,6 +27,8 @@ struct Mass {
 std::vector<Point> edge(const std::vector<Point>& guide, bool smooth = true, int count = 48);
 // The two edges of a tail (ponytail, pigtail, braid lobe) along a spine, half-width w(t).
 Mass tail(const std::vector<Point>& spine, double rootWidth, double midWidth, double tipWidth);
+// A round knot of hair (a bun, a ponytail's tie): a = the lower arc (in shadow), b = the upper.
+Mass bun(Point c, double rx, double ry);
 
 struct Design {
     stage::GraphicsData colours1, colours2, colours3, lines;

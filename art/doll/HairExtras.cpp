@@ -65,42 +65,24 @@ Mass fringe(const FringeRow& row)
     return m;
 }
 
-Mass knot(Point c, double rx, double ry)
-{
-    std::vector<Point> lower, upper;
-    for (int i = 0; i <= 24; ++i) {
-        double t = M_PI * i / 24;
-        lower.push_back({c.x - rx * std::cos(t), c.y + ry * std::sin(t) * 0.9});
-        upper.push_back({c.x - rx * std::cos(t), c.y - ry * std::sin(t)});
-    }
-    Mass m;
-    m.a = edge(lower);
-    m.b = edge(upper);
-    m.shadow = 0.35;
-    m.shineFrom = 0.2;
-    m.shineTo = 0.7;
-    m.shineAt = 0.75;
-    return m;
-}
-
 std::vector<Mass> pullBackMasses(int frame)
 {
     switch (frame) {
         case 1:  // high ponytail swinging to the right
-            return {tail({{30, 22}, {64, 20}, {88, 58}, {96, 150}, {88, 250}}, 22, 34, 10), knot({30, 22}, 13, 10)};
+            return {tail({{30, 22}, {64, 20}, {88, 58}, {96, 150}, {88, 250}}, 22, 34, 10), bun({30, 22}, 13, 10)};
         case 2:  // top bun
-            return {knot({0, 22}, 27, 19)};
+            return {bun({0, 22}, 27, 19)};
         case 3:  // two space buns
-            return {knot({-46, 24}, 21, 18), knot({46, 24}, 21, 18)};
+            return {bun({-46, 24}, 21, 18), bun({46, 24}, 21, 18)};
         case 4:  // low pigtails
             return {tail({{-54, 128}, {-78, 172}, {-90, 252}, {-85, 322}}, 20, 30, 9),
                     tail({{54, 128}, {78, 172}, {90, 252}, {85, 322}}, 20, 30, 9)};
         case 5:  // a side ponytail over one shoulder
-            return {tail({{58, 104}, {88, 142}, {98, 232}, {90, 322}}, 22, 34, 9), knot({58, 106}, 11, 9)};
+            return {tail({{58, 104}, {88, 142}, {98, 232}, {90, 322}}, 22, 34, 9), bun({58, 106}, 11, 9)};
         default:  // two high ponytails
             return {tail({{-40, 26}, {-70, 24}, {-94, 62}, {-100, 150}, {-92, 232}}, 20, 32, 9),
                     tail({{40, 26}, {70, 24}, {94, 62}, {100, 150}, {92, 232}}, 20, 32, 9),
-                    knot({-40, 26}, 12, 9), knot({40, 26}, 12, 9)};
+                    bun({-40, 26}, 12, 9), bun({40, 26}, 12, 9)};
     }
 }
 

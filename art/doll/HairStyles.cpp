@@ -133,25 +133,6 @@ Mass backHalf(const StyleRow& row)
     return m;
 }
 
-// A round knot of hair: a = the lower arc (in shadow), b = the upper arc.
-Mass bun(Point c, double rx, double ry)
-{
-    std::vector<Point> lower, upper;
-    for (int i = 0; i <= 24; ++i) {
-        double t = M_PI * i / 24;
-        lower.push_back({c.x - rx * std::cos(t), c.y + ry * std::sin(t) * 0.9});
-        upper.push_back({c.x - rx * std::cos(t), c.y - ry * std::sin(t)});
-    }
-    Mass m;
-    m.a = edge(lower);
-    m.b = edge(upper);
-    m.shadow = 0.35;
-    m.shineFrom = 0.2;
-    m.shineTo = 0.7;
-    m.shineAt = 0.75;
-    return m;
-}
-
 // A braid: overlapping lobes that lean left and right in turn, and a tuft below the tie.
 std::vector<Mass> braid(const std::vector<Point>& spine, int lobes, double width)
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/kit/Palette.h"
+#include "art/kit/SwatchChip.h"
 #include "stage/Shape.h"
 
 namespace art::face {
@@ -22,31 +23,7 @@ std::shared_ptr<const stage::GraphicsData> shared(stage::GraphicsData g)
 
 stage::GraphicsData chip(SwatchColours c)
 {
-    const double l = -kSwatchLeft, r = kSwatchRight, b = kSwatchHeight;
-    stage::GraphicsData g;
-    // The chip: square at the top (the sampled row), rounded at the bottom.
-    g.beginFill(c.fill)
-        .moveTo(l, 0)
-        .lineTo(r, 0)
-        .lineTo(r, b - kRound)
-        .curveTo(r, b, r - kRound, b)
-        .lineTo(l + kRound, b)
-        .curveTo(l, b, l, b - kRound)
-        .closePath()
-        .endFill();
-    // The corner in the line colour.
-    g.beginFill(c.line).moveTo(kCornerStart, 0).lineTo(r, 0).lineTo(r, kCornerDrop).closePath().endFill();
-    // The outline down the sides and along the bottom; none on the top edge, where it would
-    // reach the sampled pixels.
-    g.lineStyle(2, c.line)
-        .moveTo(l, 1)
-        .lineTo(l, b - kRound)
-        .curveTo(l, b, l + kRound, b)
-        .lineTo(r - kRound, b)
-        .curveTo(r, b, r, b - kRound)
-        .lineTo(r, kCornerDrop)
-        .lineStyle(0);
-    return g;
+    return swatchChip(c.fill, c.line, {-kSwatchLeft, kSwatchRight, kSwatchHeight, kRound, kCornerDrop, 2, 1});
 }
 
 }  // namespace

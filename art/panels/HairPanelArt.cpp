@@ -19,6 +19,7 @@
 #include "art/doll/HairArt.h"
 #include "art/kit/Palette.h"
 #include "art/menu/Icons.h"
+#include "art/kit/SwatchChip.h"
 #include "art/menu/MenuKit.h"
 #include "art/panels/Palettes.h"
 #include "assets/DollArt.h"
@@ -206,26 +207,7 @@ std::unique_ptr<stage::Clip> makeSwatch(const std::string& name, const palettes:
     GraphicsData pad;
     pad.beginFill(ui::kButton).drawRect(l - 1, -1, padWidth, b + 2).endFill();
     swatch->addChild(shapeNamed("pad", std::move(pad), 0));
-    GraphicsData chip;
-    chip.beginFill(colours.fill)
-        .moveTo(l, 0)
-        .lineTo(r, 0)
-        .lineTo(r, b - round)
-        .curveTo(r, b, r - round, b)
-        .lineTo(l + round, b)
-        .curveTo(l, b, l, b - round)
-        .closePath()
-        .endFill();
-    chip.beginFill(colours.line).moveTo(r - corner, 0).lineTo(r, 0).lineTo(r, corner).closePath().endFill();
-    // The outline down the sides and along the bottom, never across the sampled top row.
-    chip.lineStyle(1.5, colours.line)
-        .moveTo(l, 2)
-        .lineTo(l, b - round)
-        .curveTo(l, b, l + round, b)
-        .lineTo(r - round, b)
-        .curveTo(r, b, r, b - round)
-        .lineTo(r, corner)
-        .lineStyle(0);
+    GraphicsData chip = swatchChip(colours.fill, colours.line, {l, r, b, round, corner, 1.5, 2});
     swatch->addChild(shapeNamed("chip", std::move(chip)));
     return swatch;
 }
