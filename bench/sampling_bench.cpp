@@ -55,10 +55,10 @@ Game& game()
 
 const std::string kSwatch = "characters.#top.panels.panels1.skinColours.#";
 
-void BM_SkinPick(benchmark::State& state)
+// Taps two swatches in turn, so every pick changes the tint and the frame; `after` runs after
+// each tap.
+template <class After> void tapAlternately(benchmark::State& state, Game& g, After after)
 {
-    Game& g = game();
-    // Two swatches in turn, so every pick changes the tint and the frame.
     stage::Point a = g.pointOf(kSwatch + "1"), b = g.pointOf(kSwatch + "3");
     bool flip = false;
     for (auto _ : state) {
@@ -66,8 +66,14 @@ void BM_SkinPick(benchmark::State& state)
         flip = !flip;
         g.host.press(p.x, p.y);
         g.host.release(p.x, p.y);
-        benchmark::DoNotOptimize(g.host.stage().renderIfNeeded());
+        after();
     }
+}
+
+void BM_SkinPick(benchmark::State& state)
+{
+    Game& g = game();
+    tapAlternately(state, g, [&] { benchmark::DoNotOptimize(g.host.stage().renderIfNeeded()); });
     state.counters["peakMB"] = bench::peakMegabytes();
 }
 
@@ -75,14 +81,7 @@ void BM_SkinPick(benchmark::State& state)
 void BM_SkinTapOnly(benchmark::State& state)
 {
     Game& g = game();
-    stage::Point a = g.pointOf(kSwatch + "1"), b = g.pointOf(kSwatch + "3");
-    bool flip = false;
-    for (auto _ : state) {
-        stage::Point p = flip ? a : b;
-        flip = !flip;
-        g.host.press(p.x, p.y);
-        g.host.release(p.x, p.y);
-    }
+    tapAlternately(state, g, [] {});
     g.host.stage().renderIfNeeded();
     state.counters["peakMB"] = bench::peakMegabytes();
 }

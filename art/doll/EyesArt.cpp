@@ -59,21 +59,15 @@ struct EyeShape {
     double low(double t) const { return base(t) + lower() * std::sin(M_PI * std::pow(t, 1.1)); }
     double tOf(double px) const { return (px - (cx - halfWidth())) / (2 * halfWidth()); }
 
-    std::vector<Point> upperEdge(double from = 0, double to = 1, int n = 28) const
+    std::vector<Point> upperEdge(double from = 0, double to = 1, int n = 28) const { return edge(&EyeShape::up, from, to, n); }
+    std::vector<Point> lowerEdge(double from = 0, double to = 1, int n = 28) const { return edge(&EyeShape::low, from, to, n); }
+    // n + 1 points of the lid edge `y` between t = from and t = to.
+    std::vector<Point> edge(double (EyeShape::*y)(double) const, double from, double to, int n) const
     {
         std::vector<Point> pts;
         for (int i = 0; i <= n; ++i) {
             double t = from + (to - from) * i / n;
-            pts.push_back({x(t), up(t)});
-        }
-        return pts;
-    }
-    std::vector<Point> lowerEdge(double from = 0, double to = 1, int n = 28) const
-    {
-        std::vector<Point> pts;
-        for (int i = 0; i <= n; ++i) {
-            double t = from + (to - from) * i / n;
-            pts.push_back({x(t), low(t)});
+            pts.push_back({x(t), (this->*y)(t)});
         }
         return pts;
     }
