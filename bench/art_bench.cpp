@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "art/Art.h"
-#include "assets/DollArt.h"
+#include "assets/DollContract.h"
 #include "bench/support/BenchSupport.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Capture.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "assets/DollArt.h"
-#include "assets/MenuArt.h"
+#include "assets/DollContract.h"
+#include "assets/MenuContract.h"
 #include "character/Girl.h"
 #include "character/ItemClips.h"
 #include "character/Xgirl.h"

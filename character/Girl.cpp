@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "assets/DollArt.h"
+#include "assets/DollContract.h"
 #include "stage/Clip.h"
 
 namespace poppet {

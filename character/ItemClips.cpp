@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "assets/DollArt.h"
+#include "assets/DollContract.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Clip.h"
 

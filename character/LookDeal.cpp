@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "assets/DollArt.h"
-#include "assets/FacePanelArt.h"
+#include "assets/DollContract.h"
+#include "assets/FacePanelContract.h"
 #include "character/LookTables.h"
 #include "menu/ColourStrip.h"
 #include "menu/MenuPanel.h"

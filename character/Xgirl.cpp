@@ -1,7 +1,7 @@
 // The character's second frame: pointer flags of its parts and the menu layout by device class.
 #include "character/Xgirl.h"
 
-#include "assets/MenuArt.h"
+#include "assets/MenuContract.h"
 #include "stage/Stage.h"
 
 namespace poppet {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "assets/MenuArt.h"
+#include "assets/MenuContract.h"
 #include "menu/MenuPanel.h"
 #include "shell/GameClasses.h"
 #include "stage/AssetLibrary.h"
@@ -30,13 +30,13 @@ void registerMenuClasses(stage::AssetLibrary& library)
 {
     library.bindClass(std::string(assets::menu::kMenuPanel), [](stage::Node& node, stage::Stage& stage) {
         auto* clip = dynamic_cast<stage::Clip*>(&node);
-        POPPET_ASSERT(clip != nullptr, "menuPanel must be a clip");
+        STAGE_ASSERT(clip != nullptr, "menuPanel must be a clip");
         node.setBehaviour(std::make_unique<MenuPanel>(*clip, stage));
     });
     for (const std::string& key : {assets::menu::panelName(15), std::string(assets::menu::kAnimalPanelClass)}) {
         library.bindClass(key, [](stage::Node& node, stage::Stage&) {
             auto* clip = dynamic_cast<stage::Clip*>(&node);
-            POPPET_ASSERT(clip != nullptr, "a draggie panel must be a clip");
+            STAGE_ASSERT(clip != nullptr, "a draggie panel must be a clip");
             clip->setFrameScript(1, [clip] { whiteBoxRule(*clip); });
         });
     }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "assets/MenuArt.h"
+#include "assets/MenuContract.h"
 
 namespace poppet {
 
@@ -16,7 +16,7 @@ MenuPanel::MenuPanel(stage::Clip& clip, stage::Stage& stage) : m_clip(clip), m_s
 stage::Clip& MenuPanel::panel(int n) const
 {
     auto* p = m_clip.child<stage::Clip>(assets::menu::panelName(n));
-    POPPET_ASSERT(p != nullptr, ("the menu has no " + assets::menu::panelName(n)).c_str());
+    STAGE_ASSERT(p != nullptr, ("the menu has no " + assets::menu::panelName(n)).c_str());
     return *p;
 }
 

@@ -90,7 +90,7 @@ void checkVisibility(stage::Container& layer);
 // up to the size for r just below 1.
 template <class T> const T& getRandomElementOf(stage::Stage& stage, const std::vector<T>& list)
 {
-    POPPET_ASSERT(!list.empty(), "getRandomElementOf needs a list with elements");
+    STAGE_ASSERT(!list.empty(), "getRandomElementOf needs a list with elements");
     const auto index = std::size_t(std::floor(stage.random() * double(list.size())));
     return list[index < list.size() ? index : list.size() - 1];
 }

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/DollArt.h"
-#include "assets/FacePanelArt.h"
-#include "assets/MenuArt.h"
+#include "assets/DollContract.h"
+#include "assets/FacePanelContract.h"
+#include "assets/MenuContract.h"
 #include "character/GirlInit.h"
 #include "menu/MenuPanel.h"
 

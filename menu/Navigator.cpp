@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "assets/MenuArt.h"
+#include "assets/MenuContract.h"
 #include "menu/ColourStrip.h"
 #include "menu/MenuPanel.h"
 #include "panels/FacePanel.h"
@@ -82,7 +82,7 @@ static_assert(std::size(kRoutines) == names::kPanelCount + 1);
 
 const PanelRoutines& routinesOf(int n)
 {
-    POPPET_ASSERT(n >= 1 && n <= names::kPanelCount, "no such panel");
+    STAGE_ASSERT(n >= 1 && n <= names::kPanelCount, "no such panel");
     return kRoutines[n];
 }
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string_view>
 
-#include "assets/DollArt.h"
-#include "assets/FacePanelArt.h"
+#include "assets/DollContract.h"
+#include "assets/FacePanelContract.h"
 #include "menu/ColourStrip.h"
 #include "menu/MenuPanel.h"
 #include "panels/FaceTints.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/FacePanelArt.h"
+#include "assets/FacePanelContract.h"
 #include "menu/ColourStrip.h"
 #include "menu/MenuPanel.h"
 #include "panels/FaceHandlers.h"

@@ -2,8 +2,8 @@
 // the face handlers and the random looks (see panels/FaceTints.h).
 #include "panels/FaceTints.h"
 
-#include "assets/DollArt.h"
-#include "assets/FacePanelArt.h"
+#include "assets/DollContract.h"
+#include "assets/FacePanelContract.h"
 #include "menu/MenuPanel.h"
 
 namespace poppet {

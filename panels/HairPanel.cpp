@@ -2,7 +2,7 @@
 // on the doll, and three colour strips that tint every hair layer of the doll and every preview
 // of the panel. Each family of controls is one routine over a table carrying the handlers'
 // names. Opening also lets the previews catch up with hair colours dealt elsewhere
-// (`hairChanged`). Peers: panels/HairTints.h, menu/ColourStrip.h, assets/HairPanelArt.h.
+// (`hairChanged`). Peers: panels/HairTints.h, menu/ColourStrip.h, assets/HairPanelContract.h.
 #include "panels/HairPanel.h"
 
 #include <algorithm>
@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/DollArt.h"
-#include "assets/HairPanelArt.h"
+#include "assets/DollContract.h"
+#include "assets/HairPanelContract.h"
 #include "menu/ColourStrip.h"
 #include "menu/MenuPanel.h"
 #include "panels/FaceTints.h"

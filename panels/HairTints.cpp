@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "assets/DollArt.h"
-#include "assets/HairPanelArt.h"
+#include "assets/DollContract.h"
+#include "assets/HairPanelContract.h"
 #include "menu/MenuPanel.h"
 #include "panels/FaceTints.h"
 

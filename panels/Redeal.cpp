@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "assets/DollArt.h"
+#include "assets/DollContract.h"
 #include "character/LookDeal.h"
 #include "character/LookTables.h"
 #include "menu/MenuPanel.h"

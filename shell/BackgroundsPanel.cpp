@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "assets/ShellArt.h"
+#include "assets/ShellContract.h"
 #include "shell/DeviceClass.h"
 #include "shell/MainScene.h"
 #include "shell/SceneParts.h"
@@ -41,7 +41,7 @@ BackgroundsPanel::~BackgroundsPanel()
 MainScene& BackgroundsPanel::mainScene() const
 {
     MainScene* scene = mainSceneAbove(m_clip);
-    POPPET_ASSERT(scene != nullptr, "backgroundsPanel outside mainScene");
+    STAGE_ASSERT(scene != nullptr, "backgroundsPanel outside mainScene");
     return *scene;
 }
 

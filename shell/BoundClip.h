@@ -10,7 +10,7 @@ namespace poppet {
 inline stage::Clip& boundClip(stage::Node& node, const char* mustBeAClip)
 {
     auto* clip = dynamic_cast<stage::Clip*>(&node);
-    POPPET_ASSERT(clip != nullptr, mustBeAClip);
+    STAGE_ASSERT(clip != nullptr, mustBeAClip);
     return *clip;
 }
 

@@ -4,7 +4,7 @@
 // Characters stand at half the backdrop's scale because a finished doll is shown at zoom 2.
 #include "shell/Layout.h"
 
-#include "assets/ShellArt.h"
+#include "assets/ShellContract.h"
 #include "stage/Container.h"
 
 namespace poppet::layout {

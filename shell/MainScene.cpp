@@ -8,8 +8,8 @@
 #include <charconv>
 #include <string>
 
-#include "assets/MenuArt.h"
-#include "assets/ShellArt.h"
+#include "assets/MenuContract.h"
+#include "assets/ShellContract.h"
 #include "shell/Layout.h"
 #include "shell/SceneParts.h"
 #include "stage/AssetLibrary.h"

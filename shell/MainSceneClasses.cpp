@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "assets/ShellArt.h"
+#include "assets/ShellContract.h"
 #include "shell/BoundClip.h"
 #include "shell/GameClasses.h"
 #include "shell/MainScene.h"

@@ -1,6 +1,6 @@
 #include "shell/SaveImageBtn.h"
 
-#include "assets/ShellArt.h"
+#include "assets/ShellContract.h"
 
 namespace poppet {
 

@@ -4,7 +4,7 @@
 // again and returns to frame 1. The panel (shell/BackgroundsPanel.cpp) shows and plays it.
 #pragma once
 
-#include "assets/ShellArt.h"
+#include "assets/ShellContract.h"
 #include "stage/Clip.h"
 #include "stage/Node.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "assets/MenuArt.h"
-#include "assets/ShellArt.h"
+#include "assets/MenuContract.h"
+#include "assets/ShellContract.h"
 
 namespace poppet::scene {
 

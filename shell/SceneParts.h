@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "assets/ShellArt.h"
+#include "assets/ShellContract.h"
 #include "stage/Assert.h"
 #include "stage/Clip.h"
 
@@ -17,7 +17,7 @@ namespace poppet::scene {
 template <class T> T& requiredChild(const stage::Container& parent, std::string_view name)
 {
     T* child = parent.child<T>(name);
-    POPPET_ASSERT(child != nullptr, std::string(name).c_str());
+    STAGE_ASSERT(child != nullptr, std::string(name).c_str());
     return *child;
 }
 

@@ -1,6 +1,6 @@
 #include "shell/SplashScreen.h"
 
-#include "assets/ShellArt.h"
+#include "assets/ShellContract.h"
 
 namespace poppet {
 

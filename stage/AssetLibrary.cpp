@@ -39,7 +39,7 @@ std::unique_ptr<Node> AssetLibrary::make(const std::string& key)
     node->setClassKey(key);
     auto bound = m_binders.find(key);
     if (bound != m_binders.end()) {
-        POPPET_ASSERT(m_stage != nullptr, "a bound class was made before the library had a stage");
+        STAGE_ASSERT(m_stage != nullptr, "a bound class was made before the library had a stage");
         ClassBinder binder = bound->second;
         binder(*node, *m_stage);
     }

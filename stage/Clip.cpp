@@ -196,9 +196,9 @@ void Clip::enterFrame(int frame)
             setChildIndex(*n, int(i));
             continue;
         }
-        POPPET_ASSERT(placed.placement.symbol && *placed.placement.symbol, "a placement without a symbol");
+        STAGE_ASSERT(placed.placement.symbol && *placed.placement.symbol, "a placement without a symbol");
         std::unique_ptr<Node> made = (*placed.placement.symbol)();
-        POPPET_ASSERT(made != nullptr, "a symbol made nothing");
+        STAGE_ASSERT(made != nullptr, "a symbol made nothing");
         if (!placed.placement.name.empty()) made->setName(placed.placement.name);
         applyPlacement(*made, placed.placement);
         placed.node = &insertChild(std::move(made), int(i));

@@ -39,8 +39,8 @@ Node& Container::addChild(std::unique_ptr<Node> child) { return addChildAt(std::
 
 Node& Container::addChildAt(std::unique_ptr<Node> child, int index)
 {
-    POPPET_ASSERT(child != nullptr, "addChild of a null node");
-    POPPET_ASSERT(!child->isAncestorOf(*this), "a node cannot be added inside itself");
+    STAGE_ASSERT(child != nullptr, "addChild of a null node");
+    STAGE_ASSERT(!child->isAncestorOf(*this), "a node cannot be added inside itself");
     // A node still listed by another parent (released from it by hand) is moved: the old
     // parent lets go of its slot without destroying it.
     if (Container* old = child->m_parent) {

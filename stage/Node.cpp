@@ -64,19 +64,19 @@ Node& Node::root()
 // A setter that does not change the value does nothing: no render, no stale cache
 // (UnchangedSetterDoesNothing). A transform change leaves the node's own cache intact
 // (MovingCachedNodeKeepsItsCache).
-#define POPPET_TRANSFORM_SETTER(fn, member) \
+#define STAGE_TRANSFORM_SETTER(fn, member) \
     void Node::fn(double v)                  \
     {                                        \
         if (member == v) return;             \
         member = v;                          \
         invalidateCachesAbove();             \
     }
-POPPET_TRANSFORM_SETTER(setX, m_x)
-POPPET_TRANSFORM_SETTER(setY, m_y)
-POPPET_TRANSFORM_SETTER(setScaleX, m_scaleX)
-POPPET_TRANSFORM_SETTER(setScaleY, m_scaleY)
-POPPET_TRANSFORM_SETTER(setRotation, m_rotation)
-#undef POPPET_TRANSFORM_SETTER
+STAGE_TRANSFORM_SETTER(setX, m_x)
+STAGE_TRANSFORM_SETTER(setY, m_y)
+STAGE_TRANSFORM_SETTER(setScaleX, m_scaleX)
+STAGE_TRANSFORM_SETTER(setScaleY, m_scaleY)
+STAGE_TRANSFORM_SETTER(setRotation, m_rotation)
+#undef STAGE_TRANSFORM_SETTER
 
 Matrix Node::matrix() const { return Matrix::fromParts(m_x, m_y, m_scaleX, m_scaleY, m_rotation); }
 
@@ -173,7 +173,7 @@ void Node::setMask(Node* mask)
 {
     Node* old = m_mask.get();
     if (old == mask) return;
-    POPPET_ASSERT(mask != this, "a node cannot mask itself");
+    STAGE_ASSERT(mask != this, "a node cannot mask itself");
     if (old) {
         --old->m_maskCount;
         std::erase_if(old->m_maskees, [&](const NodeRef& r) { return !r || r.get() == this; });

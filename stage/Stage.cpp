@@ -14,7 +14,7 @@ namespace stage {
 Stage::Stage(Platform platform, AssetLibrary& library)
     : m_platform(platform), m_library(library), m_root(std::make_unique<detail::StageRoot>(*this))
 {
-    POPPET_ASSERT(m_platform.display != nullptr, "a stage needs a display");
+    STAGE_ASSERT(m_platform.display != nullptr, "a stage needs a display");
     m_frame = Surface::create(width(), height());
     m_library.setStage(this);
 }
@@ -40,7 +40,7 @@ void Stage::log(std::string_view line)
 
 double Stage::random()
 {
-    POPPET_ASSERT(m_platform.random != nullptr, "the stage was given no random numbers");
+    STAGE_ASSERT(m_platform.random != nullptr, "the stage was given no random numbers");
     return m_platform.random->next();
 }
 

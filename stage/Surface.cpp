@@ -32,8 +32,8 @@ Rgba unpremultiplied(uint32_t p)
 
 Surface::Surface(cairo_surface_t* s) : m_surface(s)
 {
-    POPPET_ASSERT(cairo_surface_status(s) == CAIRO_STATUS_SUCCESS, "surface could not be made");
-    POPPET_ASSERT(cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE &&
+    STAGE_ASSERT(cairo_surface_status(s) == CAIRO_STATUS_SUCCESS, "surface could not be made");
+    STAGE_ASSERT(cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE &&
                       cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32,
                   "a Surface holds an ARGB32 image surface");
 }

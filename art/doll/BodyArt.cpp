@@ -6,7 +6,7 @@
 #include "art/kit/Band.h"
 #include "art/kit/DesignClip.h"
 #include "art/kit/Palette.h"
-#include "assets/DollArt.h"
+#include "assets/DollContract.h"
 #include "stage/Container.h"
 
 namespace art {

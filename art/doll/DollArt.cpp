@@ -11,7 +11,7 @@
 #include "art/doll/BodyArt.h"
 #include "art/doll/GarmentLayers.h"
 #include "art/doll/HairArt.h"
-#include "assets/DollArt.h"
+#include "assets/DollContract.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Clip.h"
 #include "stage/Container.h"

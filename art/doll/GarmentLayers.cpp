@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "art/kit/DesignClip.h"
-#include "assets/DollArt.h"
+#include "assets/DollContract.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Container.h"
 

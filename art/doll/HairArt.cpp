@@ -4,7 +4,7 @@
 
 #include "art/doll/HairStyleTable.h"
 #include "art/kit/DesignClip.h"
-#include "assets/DollArt.h"
+#include "assets/DollContract.h"
 
 namespace art {
 

@@ -19,7 +19,7 @@ enum class HairPart { Hair, Hair2, PullBack, Bangs };
 
 // The layer's name: "hair", "hair2", "pullBack", "bangs".
 std::string_view hairPartName(HairPart part);
-// 17 for `hair` and `hair2`, 12 for `bangs`, 6 for `pullBack` (assets/DollArt.h).
+// 17 for `hair` and `hair2`, 12 for `bangs`, 6 for `pullBack` (assets/DollContract.h).
 int hairDesignCount(HairPart part);
 // A new clip named after the part.
 std::unique_ptr<stage::Clip> makeHair(HairPart part);

@@ -7,7 +7,7 @@
 
 #include "art/doll/HairDrawing.h"
 #include "art/doll/HairStyleTable.h"
-#include "assets/DollArt.h"
+#include "assets/DollContract.h"
 
 namespace art::hair {
 

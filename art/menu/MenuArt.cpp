@@ -9,7 +9,7 @@
 #include "art/menu/Icons.h"
 #include "art/menu/MenuKit.h"
 #include "art/menu/PanelArt.h"
-#include "assets/MenuArt.h"
+#include "assets/MenuContract.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Clip.h"
 #include "stage/Timeline.h"

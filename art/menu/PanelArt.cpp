@@ -1,5 +1,5 @@
 // Panels 3 to 17: one routine over a table of the panels' names, tabs and titles; the draggie
-// panels add their tool column from the table of the draggie panels' names in assets/MenuArt.h.
+// panels add their tool column from the table of the draggie panels' names in assets/MenuContract.h.
 #include "art/menu/PanelArt.h"
 
 #include <string_view>
@@ -8,7 +8,7 @@
 #include "art/kit/Path.h"
 #include "art/menu/Icons.h"
 #include "art/menu/MenuKit.h"
-#include "assets/MenuArt.h"
+#include "assets/MenuContract.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Text.h"
 #include "stage/Timeline.h"

@@ -8,7 +8,7 @@
 // touchable when a unit of the panel is two of the menu, so the panel works in half-units (the
 // menu kit's card and tabs are scaled back by one half) and its windows are 600 menu units wide.
 // Tab 1 is the current tab when the menu starts, so the bangs show first.
-// Peers: assets/HairPanelArt.h (names and counts), art/panels/Palettes.h (the colours).
+// Peers: assets/HairPanelContract.h (names and counts), art/panels/Palettes.h (the colours).
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -22,8 +22,8 @@
 #include "art/kit/SwatchChip.h"
 #include "art/menu/MenuKit.h"
 #include "art/panels/Palettes.h"
-#include "assets/DollArt.h"
-#include "assets/HairPanelArt.h"
+#include "assets/DollContract.h"
+#include "assets/HairPanelContract.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Clip.h"
 #include "stage/Shape.h"

@@ -10,7 +10,7 @@
 #include "stage/Shape.h"
 #include "stage/Surface.h"
 #include "stage/Timeline.h"
-#include "assets/ShellArt.h"
+#include "assets/ShellContract.h"
 
 namespace art::shell {
 

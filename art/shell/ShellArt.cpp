@@ -8,7 +8,7 @@
 #include "art/shell/Backdrops.h"
 #include "art/shell/ScenePanelArt.h"
 #include "art/shell/TitleArt.h"
-#include "assets/ShellArt.h"
+#include "assets/ShellContract.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Timeline.h"
 

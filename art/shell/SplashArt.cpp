@@ -8,7 +8,7 @@
 #include "art/menu/Icons.h"
 #include "art/shell/SceneDrawing.h"
 #include "art/shell/TitleArt.h"
-#include "assets/ShellArt.h"
+#include "assets/ShellContract.h"
 #include "stage/Shape.h"
 #include "stage/Text.h"
 #include "stage/Timeline.h"

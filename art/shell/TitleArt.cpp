@@ -5,7 +5,7 @@
 #include "art/menu/Icons.h"
 #include "art/menu/MenuKit.h"
 #include "art/shell/SceneDrawing.h"
-#include "assets/ShellArt.h"
+#include "assets/ShellContract.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Shape.h"
 #include "stage/Text.h"

@@ -1,12 +1,12 @@
 // The doll's rows of the art contract: the 42 layers of `girl`, the sub-layers of `body`, the
 // eye and lip parts, the hair layers, and the pieces, sub-layers and frame counts of every layer
 // that the garment, accessory and draggie logic addresses. Generated from the constants in
-// assets/DollArt.h so a count changes in one place.
+// assets/DollContract.h so a count changes in one place.
 #include <deque>
 #include <string>
 
 #include "assets/Catalogue.h"
-#include "assets/DollArt.h"
+#include "assets/DollContract.h"
 
 namespace assets {
 

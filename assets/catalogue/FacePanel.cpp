@@ -1,8 +1,8 @@
 // The face panel ("panels1") and its lip palette: every control the face handlers, the menu's
 // start-up and the random looks address, with the counts they rely on.
 #include "assets/Catalogue.h"
-#include "assets/DollArt.h"
-#include "assets/FacePanelArt.h"
+#include "assets/DollContract.h"
+#include "assets/FacePanelContract.h"
 
 namespace assets {
 

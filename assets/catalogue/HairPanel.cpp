@@ -2,8 +2,8 @@
 // with the counts they rely on. The hairstyle strip has one child more than its previews (its
 // end), and the colour strips must be long enough for the random looks' palette of the panel.
 #include "assets/Catalogue.h"
-#include "assets/DollArt.h"
-#include "assets/HairPanelArt.h"
+#include "assets/DollContract.h"
+#include "assets/HairPanelContract.h"
 
 namespace assets {
 

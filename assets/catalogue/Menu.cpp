@@ -6,7 +6,7 @@
 #include <string>
 
 #include "assets/Catalogue.h"
-#include "assets/MenuArt.h"
+#include "assets/MenuContract.h"
 
 namespace assets {
 

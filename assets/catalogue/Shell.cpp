@@ -2,7 +2,7 @@
 // and its lighting nodes, the backdrop panel with one thumbnail per backdrop, the splash, the
 // slogans and the check mark.
 #include "assets/Catalogue.h"
-#include "assets/ShellArt.h"
+#include "assets/ShellContract.h"
 
 namespace assets {
 

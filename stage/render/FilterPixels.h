@@ -1,6 +1,6 @@
 // What the filter kernels share: a view of a group's premultiplied ARGB32 pixels, pixel
 // rectangles, and the box around the pixels that are not fully transparent. Most of a
-// filtered group (a lit copy is 800 x 1200 around one doll) is transparent, and every kernel
+// filtered group (a lit copy can be 800 x 1200 around one figure) is transparent, and every kernel
 // leaves such pixels alone or knows what they become, so the kernels work on that box only.
 // Peers: Filters.cpp, ColourMatrixKernel.cpp, EffectKernel.cpp.
 #pragma once

@@ -87,7 +87,7 @@ void checkStatus(cairo_t* cr)
 {
 #ifndef NDEBUG
     // Once per pass: a Cairo error turns every later call into a no-op, so catch it here.
-    POPPET_ASSERT(cairo_status(cr) == CAIRO_STATUS_SUCCESS, cairo_status_to_string(cairo_status(cr)));
+    STAGE_ASSERT(cairo_status(cr) == CAIRO_STATUS_SUCCESS, cairo_status_to_string(cairo_status(cr)));
 #else
     (void)cr;
 #endif

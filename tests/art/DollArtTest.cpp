@@ -12,7 +12,7 @@
 #include "art/doll/FaceArt.h"
 #include "art/doll/HairArt.h"
 #include "art/kit/DesignClip.h"
-#include "assets/DollArt.h"
+#include "assets/DollContract.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Capture.h"
 #include "stage/Clip.h"

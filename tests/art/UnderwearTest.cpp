@@ -8,7 +8,7 @@
 
 #include "art/doll/BodyArt.h"
 #include "art/doll/UnderwearArt.h"
-#include "assets/DollArt.h"
+#include "assets/DollContract.h"
 #include "stage/Capture.h"
 #include "stage/ColorTransform.h"
 #include "stage/Surface.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "assets/MenuArt.h"
+#include "assets/MenuContract.h"
 #include "character/Xgirl.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Clip.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "art/panels/Palettes.h"
-#include "assets/HairPanelArt.h"
+#include "assets/HairPanelContract.h"
 #include "tests/hairpanel/HairFixture.h"
 
 namespace hairtest {

@@ -11,8 +11,8 @@
 
 #include "art/Art.h"
 #include "art/shell/Backdrops.h"
-#include "assets/MenuArt.h"
-#include "assets/ShellArt.h"
+#include "assets/MenuContract.h"
+#include "assets/ShellContract.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Capture.h"
 #include "stage/Clip.h"
