@@ -1,5 +1,6 @@
 // poppet-artsheet: renders every design of every layer and symbol of the art into labelled
-// contact sheets, one PNG per family (doll, shell, menu, facePanel, hairPanel), for review.
+// contact sheets, one PNG per family (doll, shell, menu, facePanel, hairPanel), for review, and
+// wardrobe.png: every design of the wardrobe (art/wardrobe/Wardrobe.h) worn on the body.
 //   poppet-artsheet OUTDIR
 // For each class key a family registers: the class as made; each further frame of a clip; each
 // design of a styled layer (a clip whose sub-layer clips share one frame count, shown together);
@@ -15,6 +16,8 @@
 
 #include "art/Art.h"
 #include "art/Families.h"
+#include "art/doll/BodyArt.h"
+#include "art/wardrobe/Wardrobe.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Capture.h"
 #include "stage/Bitmap.h"
@@ -53,10 +56,12 @@ struct Cell {
 
 class Sheet {
 public:
-    void add(const std::string& label, const stage::Node& node)
+    void add(const std::string& label, const stage::Node& node) { add(label, node, node.localBounds()); }
+
+    // The part `b` of the node, in its own units.
+    void add(const std::string& label, const stage::Node& node, stage::Rect b)
     {
         if (m_cells.size() >= kMaxCells) return;
-        stage::Rect b = node.localBounds();
         if (b.isEmpty()) return;
         const double w = kCellWidth - 2 * kPad, h = kCellHeight - kLabelHeight - 2 * kPad;
         double s = std::min({w / b.width, h / b.height, 4.0});
@@ -146,6 +151,52 @@ void addCells(stage::Node& node, const std::string& label, int depth, Sheet& she
             addCells(*child, label + "." + child->name(), depth + 1, sheet);
 }
 
+// The wardrobe's families, each design worn on the body and framed around the design.
+struct WardrobeFamily {
+    const char* name;
+    std::function<const art::Layer&()> designs;
+};
+
+const std::vector<WardrobeFamily>& wardrobeFamilies()
+{
+    namespace w = art::wardrobe;
+    using P = w::CapePart;
+    static const std::vector<WardrobeFamily> rows = {
+        {"tops", w::tops}, {"topsBot", w::topsBot}, {"sleeves", w::sleeves}, {"tightSleeves", w::tightSleeves},
+        {"pantsBase", w::pantsBase}, {"pants", w::pants}, {"skirts", w::skirts}, {"skirtPartners", w::skirtPartners},
+        {"collars", w::collars}, {"jackets", w::jackets}, {"gloves", w::gloves}, {"shoes", w::shoes},
+        {"items", w::items}, {"wings", w::wings}, {"belts", w::belts}, {"glasses", w::glasses},
+        {"headbands", w::headbands}, {"necklaces", w::necklaces}, {"earrings", w::earrings},
+        {"bracelets", w::bracelets},
+        {"hood1", []() -> const art::Layer& { return w::capePart(P::Hood1); }},
+        {"hood2", []() -> const art::Layer& { return w::capePart(P::Hood2); }},
+        {"hood3", []() -> const art::Layer& { return w::capePart(P::Hood3); }},
+        {"cape4", []() -> const art::Layer& { return w::capePart(P::Cape4); }},
+        {"cape5", []() -> const art::Layer& { return w::capePart(P::Cape5); }},
+        {"clasps", []() -> const art::Layer& { return w::capePart(P::Clasps); }},
+        {"scarf", []() -> const art::Layer& { return w::capePart(P::Scarf); }},
+    };
+    return rows;
+}
+
+void addWardrobeCells(Sheet& sheet)
+{
+    constexpr double kMargin = 12;
+    for (const auto& family : wardrobeFamilies()) {
+        const art::Layer& designs = family.designs();
+        for (int k = 1; k <= designs.count(); ++k) {
+            stage::Container worn;
+            worn.addChild(art::makeBody());
+            auto& piece = worn.addChild(designs.make("piece"));
+            art::showDesign(static_cast<stage::Container&>(piece), k);
+            stage::Rect b = piece.localBounds();
+            if (b.isEmpty()) continue;
+            b = {b.x - kMargin, b.y - kMargin, b.width + 2 * kMargin, b.height + 2 * kMargin};
+            sheet.add(std::string(family.name) + " " + std::to_string(k), worn, b);
+        }
+    }
+}
+
 int usage(const std::string& message)
 {
     std::cerr << "poppet-artsheet: " << message << " (usage: poppet-artsheet OUTDIR)\n";
@@ -181,5 +232,14 @@ int main(int argc, char** argv)
         }
         std::cout << path << ": " << sheet.size() << " drawings\n";
     }
+    Sheet wardrobe;
+    addWardrobeCells(wardrobe);
+    const std::string path = (std::filesystem::path(outDir) / "wardrobe.png").string();
+    std::string error;
+    if (!wardrobe.write(path, &error)) {
+        std::cerr << "poppet-artsheet: cannot write " << path << ": " << error << '\n';
+        return 1;
+    }
+    std::cout << path << ": " << wardrobe.size() << " drawings\n";
     return 0;
 }

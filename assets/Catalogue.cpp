@@ -5,7 +5,8 @@ namespace assets {
 std::vector<ArtRequirement> catalogue()
 {
     std::vector<ArtRequirement> all;
-    for (const auto* family : {&kShellArt, &kCharacterArt, &kMenuArt, &kFacePanelArt, &kHairPanelArt})
+    for (const auto* family : {&kShellArt, &kCharacterArt, &kMenuArt, &kFacePanelArt, &kHairPanelArt, &kDraggiePanelsArt,
+                               &kGarmentPanelsArt, &kShoesPanelArt, &kAccessoryPanelsArt})
         all.insert(all.end(), family->begin(), family->end());
     return all;
 }

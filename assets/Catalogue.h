@@ -28,6 +28,10 @@ extern const std::vector<ArtRequirement> kCharacterArt;  // xgirl, the doll's la
 extern const std::vector<ArtRequirement> kMenuArt;       // menuPanel, panels, arrows, tabs, tool buttons
 extern const std::vector<ArtRequirement> kFacePanelArt;  // panel 1's controls
 extern const std::vector<ArtRequirement> kHairPanelArt;  // panel 2's controls
+extern const std::vector<ArtRequirement> kDraggiePanelsArt;    // panels 3, 15, 16 and the draggies
+extern const std::vector<ArtRequirement> kGarmentPanelsArt;    // panels 4 to 10, patterns, pattern palette
+extern const std::vector<ArtRequirement> kShoesPanelArt;       // panel 11
+extern const std::vector<ArtRequirement> kAccessoryPanelsArt;  // panels 12 to 14
 
 // Every row of every family.
 std::vector<ArtRequirement> catalogue();

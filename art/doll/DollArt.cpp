@@ -4,13 +4,14 @@
 // sleeves, tops, belt, gloves, jewellery, collar, jacket), the fabric layers, scarf and cape,
 // then the hair that frames the face, bangs, glasses, headband, the front of the hood and the
 // top draggie levels. Each row says how its layer is made; the drawings live in the families'
-// own files (BodyArt, FaceArt, HairArt, GarmentLayers).
+// own files (BodyArt, FaceArt, HairArt, and the wardrobe's families in art/wardrobe/).
 #include <functional>
 
 #include "art/Families.h"
 #include "art/doll/BodyArt.h"
 #include "art/doll/GarmentLayers.h"
 #include "art/doll/HairArt.h"
+#include "art/wardrobe/Wardrobe.h"
 #include "assets/DollContract.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Clip.h"
@@ -21,6 +22,7 @@ namespace art {
 namespace {
 
 namespace d = assets::doll;
+namespace w = wardrobe;
 using Maker = std::function<std::unique_ptr<stage::Node>(stage::AssetLibrary&, std::string)>;
 
 Maker container()
@@ -42,17 +44,17 @@ Maker hairLayer(HairPart part, bool shown = true)
     };
 }
 
-Maker choice(std::vector<std::string> names, const std::vector<std::string_view>& subs)
+Maker choice(std::vector<std::string> names, const Layer& designs)
 {
-    return [names, &subs](stage::AssetLibrary&, std::string name) {
-        return std::unique_ptr<stage::Node>(makeChoiceLayer(std::move(name), names, subs));
+    return [names, &designs](stage::AssetLibrary&, std::string name) {
+        return std::unique_ptr<stage::Node>(makeChoiceLayer(std::move(name), names, designs));
     };
 }
 
-Maker styled(const std::vector<std::string_view>& subs, int styles)
+Maker styled(const Layer& designs)
 {
-    return [&subs, styles](stage::AssetLibrary&, std::string name) {
-        return std::unique_ptr<stage::Node>(makeStyledLayer(std::move(name), subs, styles));
+    return [&designs](stage::AssetLibrary&, std::string name) {
+        return std::unique_ptr<stage::Node>(makeStyledLayer(std::move(name), designs));
     };
 }
 
@@ -61,22 +63,9 @@ Maker ofClass(std::string_view key)
     return [key](stage::AssetLibrary& library, std::string name) { return makeLayerOfClass(library, key, std::move(name)); };
 }
 
-// `shoes` holds the shoes and the items, addressed by name.
 Maker shoes()
 {
-    return [](stage::AssetLibrary&, std::string name) {
-        auto layer = std::make_unique<stage::Clip>();
-        layer->setName(std::move(name));
-        for (int i = 1; i <= d::kShoesPieces; ++i)
-            layer->addChild(makePiece("shoes" + std::to_string(i), kTwoZoneSubs, d::kShoesPieces, i)).setVisible(false);
-        static const std::vector<std::string_view> withLines2 = {d::kShapes, d::kLines, d::kLines2};
-        for (int i = 1; i <= d::kItemPieces; ++i)
-            layer->addChild(makePiece("item" + std::to_string(i), itemHasLines2(i) ? withLines2 : kPlainSubs,
-                                      d::kItemPieces, i))
-                .setVisible(false);
-        layer->runFirstFrame();
-        return std::unique_ptr<stage::Node>(std::move(layer));
-    };
+    return [](stage::AssetLibrary&, std::string name) { return std::unique_ptr<stage::Node>(makeShoesLayer(std::move(name))); };
 }
 
 std::vector<std::string> names(const auto& list) { return {list.begin(), list.end()}; }
@@ -89,45 +78,45 @@ struct LayerRow {
 const std::vector<LayerRow>& stacking()
 {
     static const std::vector<LayerRow> rows = {
-        {d::kCape5, styled(kPlainSubs, 1)},
-        {d::kWings, styled(kTwoZoneSubs, d::kWingsStyles)},
+        {d::kCape5, styled(w::capePart(w::CapePart::Cape5))},
+        {d::kWings, styled(w::wings())},
         {d::kHair2, hairLayer(HairPart::Hair2)},
         {d::kPullBack, hairLayer(HairPart::PullBack, false)},
-        {d::kCape3, styled(kPlainSubs, 1)},
+        {d::kCape3, styled(w::capePart(w::CapePart::Hood3))},
         {d::kHairsContainer, container()},
         {d::kDraggieContainer, container()},
         {d::kBody, [](stage::AssetLibrary&, std::string) { return std::unique_ptr<stage::Node>(makeBody()); }},
         {d::kTattooContainer, container()},
         {d::kPants, ofClass(d::kPantsOutermost)},
         {d::kShoes, shoes()},
-        {d::kTightSleeves, choice(numberedNames("tightSleeves", d::kTightSleevesPieces), kGarmentSubs)},
-        {d::kSkirt2, choice(names(d::kSkirtPartners), kPlainSubs)},
-        {d::kSkirt, choice(names(d::kSkirtNames), kGarmentSubs)},
-        {d::kTopsBot, choice(numberedNames("topsBot", d::kTopsBotPieces), kGarmentSubs)},
-        {d::kTops, choice(numberedNames("tops", d::kTopsPieces), kGarmentSubs)},
-        {d::kBelt, styled(kTwoZoneSubs, d::kBeltStyles)},
-        {d::kSleeves, choice(numberedNames("sleeves", d::kSleevesPieces), kGarmentSubs)},
+        {d::kTightSleeves, choice(numberedNames("tightSleeves", d::kTightSleevesPieces), w::tightSleeves())},
+        {d::kSkirt2, choice(names(d::kSkirtPartners), w::skirtPartners())},
+        {d::kSkirt, choice(names(d::kSkirtNames), w::skirts())},
+        {d::kTopsBot, choice(numberedNames("topsBot", d::kTopsBotPieces), w::topsBot())},
+        {d::kTops, choice(numberedNames("tops", d::kTopsPieces), w::tops())},
+        {d::kBelt, styled(w::belts())},
+        {d::kSleeves, choice(numberedNames("sleeves", d::kSleevesPieces), w::sleeves())},
         {d::kGloves, ofClass(d::kGlovesOutermost)},
-        {d::kBracelets, styled(kPlainSubs, d::kBraceletsStyles)},
-        {d::kNecklace, styled(kPlainSubs, d::kNecklaceStyles)},
-        {d::kCollar, styled(kPlainSubs, d::kCollarStyles)},
+        {d::kBracelets, styled(w::bracelets())},
+        {d::kNecklace, styled(w::necklaces())},
+        {d::kCollar, styled(w::collars())},
         {d::kJacket, ofClass(d::kJacketOutermost)},
         {d::kMaskContainer, container()},
         {d::kFabricContainer, container()},
         {d::kTempContainer, container()},
         {d::kDraggieContainer2, container()},
-        {d::kScarf, styled(kPlainSubs, 1)},
-        {d::kCape4, styled(kPlainSubs, 1)},
-        {d::kClasps, styled(kPlainSubs, 1)},
-        {d::kEarrings, styled(kStuffSubs, d::kEarringsStyles)},
+        {d::kScarf, styled(w::capePart(w::CapePart::Scarf))},
+        {d::kCape4, styled(w::capePart(w::CapePart::Cape4))},
+        {d::kClasps, styled(w::capePart(w::CapePart::Clasps))},
+        {d::kEarrings, styled(w::earrings())},
         {d::kHairsContainer2, container()},
         {d::kHair, hairLayer(HairPart::Hair)},
         {d::kHairsContainer3, container()},
         {d::kBangs, hairLayer(HairPart::Bangs, false)},
-        {d::kGlasses, styled(kPlainSubs, d::kGlassesStyles)},
-        {d::kHeadband, styled(kStuffSubs, d::kHeadbandStyles)},
-        {d::kCape2, styled(kPlainSubs, 1)},
-        {d::kCape1, styled(kPlainSubs, 1)},
+        {d::kGlasses, styled(w::glasses())},
+        {d::kHeadband, styled(w::headbands())},
+        {d::kCape2, styled(w::capePart(w::CapePart::Hood2))},
+        {d::kCape1, styled(w::capePart(w::CapePart::Hood1))},
         {d::kDraggieContainer3, container()},
         {d::kHairsContainer4, container()},
         {d::kDraggieContainer4, container()},

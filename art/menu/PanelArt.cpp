@@ -8,6 +8,7 @@
 #include "art/kit/Path.h"
 #include "art/menu/Icons.h"
 #include "art/menu/MenuKit.h"
+#include "art/panels/PanelControls.h"
 #include "assets/MenuContract.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Text.h"
@@ -147,9 +148,18 @@ std::unique_ptr<stage::Node> doneButton()
     return done;
 }
 
+// Each family adds its own controls to the card.
+void addControls(stage::Clip& panel, int n, stage::AssetLibrary& library)
+{
+    if (n == 3 || n == 15 || n == 16) panels::addDraggieControls(panel, n, library);
+    else if (n >= 4 && n <= 10) panels::addGarmentControls(panel, n, library);
+    else if (n == 11) panels::addShoesControls(panel, library);
+    else if (n >= 12 && n <= 14) panels::addAccessoryControls(panel, n, library);
+}
+
 }  // namespace
 
-std::unique_ptr<stage::Clip> makePanel(int n)
+std::unique_ptr<stage::Clip> makePanel(int n, stage::AssetLibrary& library)
 {
     auto panel = std::make_unique<stage::Clip>();
     panel->setName(assets::menu::panelName(n));
@@ -165,6 +175,7 @@ std::unique_ptr<stage::Clip> makePanel(int n)
     for (const auto& names : assets::menu::kDraggiePanels)
         if (names.panel == n) addToolColumn(*panel, names);
     if (n == 17) panel->addChild(doneButton());
+    addControls(*panel, n, library);
     return panel;
 }
 
@@ -172,10 +183,10 @@ void registerPanels(stage::AssetLibrary& library)
 {
     for (const auto& row : panelRows()) {
         int n = row.panel;
-        library.registerArt(assets::menu::panelName(n), [n](stage::AssetLibrary&) { return makePanel(n); });
+        library.registerArt(assets::menu::panelName(n), [n](stage::AssetLibrary& l) { return makePanel(n, l); });
     }
     library.registerArt(std::string(assets::menu::kAnimalPanelClass),
-                        [](stage::AssetLibrary&) { return makePanel(16); });
+                        [](stage::AssetLibrary& l) { return makePanel(16, l); });
 }
 
 }  // namespace art::menu

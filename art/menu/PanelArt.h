@@ -1,7 +1,7 @@
 // The art of the dressing panels that the menu shell owns: panels 3 to 17 with their card,
 // their tabs or title, the draggie panels' tool columns, clear buttons, placement indicators
 // and white boxes, and the done button. Each panel's own controls (previews, strips, palettes)
-// are added to these by the families that draw them. Peers: MenuKit.h, MenuArt.cpp.
+// are added to these by the families that draw them (art/panels/PanelControls.h). Peers: MenuKit.h, MenuArt.cpp.
 #pragma once
 
 #include <memory>
@@ -22,7 +22,7 @@ inline constexpr double kToolTopY = 230;
 inline constexpr double kToolPitch = 88;
 
 // Panel n (3 to 17) as the menu shell draws it.
-std::unique_ptr<stage::Clip> makePanel(int n);
+std::unique_ptr<stage::Clip> makePanel(int n, stage::AssetLibrary& library);
 
 // Registers "panels3" .. "panels17" (and "panelsAnimalDraggies", the class of panels16).
 void registerPanels(stage::AssetLibrary& library);

@@ -5,9 +5,13 @@
 
 #include <vector>
 
-#include "art/panels/FaceSwatches.h"
+#include "art/panels/ColourStrips.h"
 
 namespace art::face {
+
+using strips::Rgba;
+using strips::SwatchColours;
+using strips::swatchOf;
 
 std::vector<SwatchColours> skinColours();    // >= 75
 std::vector<SwatchColours> eyesColours();

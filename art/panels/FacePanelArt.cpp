@@ -18,7 +18,7 @@
 #include "art/menu/MenuKit.h"
 #include "art/panels/FaceColours.h"
 #include "art/panels/FaceIcons.h"
-#include "art/panels/FaceSwatches.h"
+#include "art/panels/ColourStrips.h"
 #include "assets/DollContract.h"
 #include "assets/FacePanelContract.h"
 #include "stage/AssetLibrary.h"
@@ -31,7 +31,7 @@ namespace {
 
 namespace names = assets::face;
 using namespace art::menu;
-using face::SwatchColours;
+using strips::SwatchColours;
 using stage::GraphicsData;
 using stage::Rect;
 
@@ -53,8 +53,8 @@ std::string wellOf(std::string_view control) { return std::string(control) + "We
 // Tab 1: the skin and eye colour strips side by side, then the brows (two rows of four) with
 // the two re-deal buttons, then the eyes (two rows of five), both at about their size on the
 // doll, so thin brows and small irises still read.
-constexpr Rect kSkinWindow{-330, 826, face::kStripWindow, 80};
-constexpr Rect kEyesColoursWindow{30, 826, face::kStripWindow, 80};
+constexpr Rect kSkinWindow{-330, 826, strips::kStripWindow, 80};
+constexpr Rect kEyesColoursWindow{30, 826, strips::kStripWindow, 80};
 constexpr double kGridTile = 100, kGridTileHeight = 62, kGridPitch = 104, kGridRowPitch = 66;
 constexpr double kBrowsLeft = -330, kBrowsY = 947;
 constexpr double kRandomizeX = 150, kChaosX = 270, kRedealY = 980, kRedealSize = 104;
@@ -132,8 +132,8 @@ void addPreviewRow(stage::Clip& panel, const PreviewRow& row, bool shown)
 void addStrip(stage::Clip& panel, std::string_view name, const std::vector<SwatchColours>& colours, Rect window,
               bool shown)
 {
-    auto strip = face::makeColourStrip(std::string(name), colours, window.x);
-    strip->setY(window.y + (window.height - face::kSwatchHeight) / 2);
+    auto strip = strips::makeColourStrip(std::string(name), colours, window.x);
+    strip->setY(window.y + (window.height - strips::kSwatchHeight) / 2);
     strip->setVisible(shown);
     auto& node = panel.addChild(std::move(strip));
     addStripWindow(panel, node, window);
@@ -144,7 +144,7 @@ std::unique_ptr<stage::Node> makeLipPalette(stage::AssetLibrary&)
 {
     auto palette = std::make_unique<stage::Clip>();
     palette->setName(std::string(names::kLipsColours));
-    face::addSwatches(*palette, face::lipsColours(), 0, kLipsPitch, kLipsColumns, kLipsRowPitch);
+    strips::addSwatches(*palette, face::lipsColours(), 0, kLipsPitch, kLipsColumns, kLipsRowPitch);
     return palette;
 }
 
@@ -216,7 +216,7 @@ void addMakeUpRows(stage::Clip& panel, std::string_view pic, GraphicsData picDra
                    const std::vector<SwatchColours>& swatches, std::string_view off, std::string_view alpha, double y)
 {
     panel.addChild(at(picture(pic, std::move(picDrawing)), kPicX, y, false));
-    addStrip(panel, colours, swatches, {kStripLeft, y - 40, face::kStripWindow, 80}, false);
+    addStrip(panel, colours, swatches, {kStripLeft, y - 40, strips::kStripWindow, 80}, false);
     panel.addChild(at(makeRoundButton(std::string(off), icons::cross(kIconRadius * 0.8, ui::kInk)), kOffX, y, false));
     addAlphaRow(panel, alpha, y + kRowPitch);
 }

@@ -196,4 +196,21 @@ const std::vector<Swatch>& hairColours3()
     return list;
 }
 
+const std::vector<Swatch>& garmentColours()
+{
+    // Light to dark within each family of hues, so a strip reads as a fashion card.
+    static const std::vector<Swatch> list = fromFills({
+        0xfffdf8, 0xf6eee3, 0xe9dcc9, 0xd6c2a8, 0xb89a7a,  // white, cream, sand, camel
+        0xffe3ea, 0xffbfd0, 0xf58fb0, 0xe0578a, 0xb8325f,  // blush to raspberry
+        0xffd6cc, 0xff9f8a, 0xf0654f, 0xd93b3b, 0x9e1f2e,  // peach, coral, red, wine
+        0xfff1c2, 0xffe07a, 0xf6c244, 0xe99a2c, 0xc56a1d,  // butter, sunflower, mustard, amber
+        0xe6f5d0, 0xb9e29a, 0x7fc47a, 0x3f9a5c, 0x24613f,  // mint to forest
+        0xd2f1ef, 0x8fd8d2, 0x3fb4b0, 0x1e7f86, 0x144f5c,  // aqua to teal
+        0xdbeaff, 0xa9ccf5, 0x6fa3e6, 0x3d6fc4, 0x233f80,  // sky, cornflower, denim, navy
+        0xece2ff, 0xcdb8f5, 0xa488e0, 0x7a5cc0, 0x4c337f,  // lilac to plum
+        0xd9d6d8, 0xa9a3a7, 0x77707a, 0x4a444d, 0x262326,  // greys to black
+    });
+    return list;
+}
+
 }  // namespace art::palettes

@@ -10,7 +10,8 @@
 //   honey 32 15 64, auburn 30 14 63, copper 47 30 14, golden blond 35 18 2, light blond 52 35 18
 // The other swatches are further skins and fantasy colours for the player and for chaos.
 // `lipsColours` 0 to 4 are the lips of the families from deep (0) to fair (4).
-// Peers: art/panels/FaceColours.cpp and HairPanelArt.cpp draw the strips from these lists.
+// Peers: art/panels/FaceColours.cpp, HairPanelArt.cpp and the other panels draw their strips
+// from these lists (art/panels/ColourStrips.h).
 #pragma once
 
 #include <vector>
@@ -34,5 +35,6 @@ const std::vector<Swatch>& lipsColours();    // 20 swatches (the random looks ne
 const std::vector<Swatch>& hairColours();    // first hair colour: main mass and outline
 const std::vector<Swatch>& hairColours2();   // second hair colour: the streaks
 const std::vector<Swatch>& hairColours3();   // third hair colour: the under-layer; its line tints the brows
+const std::vector<Swatch>& garmentColours();  // 45 swatches: the garments', accessories' and patterns' strips
 
 }  // namespace art::palettes

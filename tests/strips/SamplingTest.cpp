@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "art/panels/FaceSwatches.h"
+#include "art/panels/ColourStrips.h"
 #include "stage/Shape.h"
 #include "stage/Surface.h"
 #include "tests/strips/StripFixture.h"
@@ -36,7 +36,7 @@ struct SampleCase {
 
 const SampleCase kSamples[] = {
     {"chipGivesItsFillAndItsCorner",
-     [] { return art::face::makeSwatch("chip", {Rgba::fromHex(0x336699), Rgba::fromHex(0x112244)}); },
+     [] { return art::strips::makeSwatch("chip", {Rgba::fromHex(0x336699), Rgba::fromHex(0x112244)}); },
      Rgba::fromHex(0x336699), Rgba::fromHex(0x112244), 0},
     {"transparentLeftEndSamplesWhite", [] { return bareSwatch(10, Rgba::fromHex(0xcc2200)); }, Rgba::fromHex(0xffffff),
      Rgba::fromHex(0xcc2200), 0},
@@ -45,7 +45,7 @@ const SampleCase kSamples[] = {
     // Its own position and tint are not applied: a strip scrolled anywhere samples the same.
     {"ownPlacementAndTintIgnored",
      [] {
-         auto s = art::face::makeSwatch("moved", {Rgba::fromHex(0xe0a080), Rgba::fromHex(0x904030)});
+         auto s = art::strips::makeSwatch("moved", {Rgba::fromHex(0xe0a080), Rgba::fromHex(0x904030)});
          s->setPosition(-1234, 57);
          s->setColorTransform(stage::ColorTransform::solid(Rgba::fromHex(0x00ff00)));
          return s;
@@ -94,7 +94,7 @@ TEST(SamplingMenuTint, AFadedMenuPassesItsAlphaToTheTints)
 {
     StripFixture f(800);
     f.menuClip().setAlpha(0.5);
-    auto& node = f.menuClip().addChild(art::face::makeSwatch("chip", art::face::swatchOf(Rgba::fromHex(0x446688))));
+    auto& node = f.menuClip().addChild(art::strips::makeSwatch("chip", art::strips::swatchOf(Rgba::fromHex(0x446688))));
     stage::ColorTransform fill = poppet::getColours(f.menu(), node);
     EXPECT_EQ(fill.alphaMultiplier, 0.5);
     EXPECT_EQ(f.menu().newColourLines->alphaMultiplier, 0.5);
@@ -104,9 +104,9 @@ TEST(SwatchUnderPointer, TheClickedChipOrTheStripItself)
 {
     StripFixture f(800);
     // Two chips on the fixture strip's band, at x 100 and 200 of the strip.
-    auto& a = f.strip().addChild(art::face::makeSwatch("a", art::face::swatchOf(Rgba::fromHex(0xaa4444))));
+    auto& a = f.strip().addChild(art::strips::makeSwatch("a", art::strips::swatchOf(Rgba::fromHex(0xaa4444))));
     a.setX(100);
-    auto& b = f.strip().addChild(art::face::makeSwatch("b", art::face::swatchOf(Rgba::fromHex(0x44aa44))));
+    auto& b = f.strip().addChild(art::strips::makeSwatch("b", art::strips::swatchOf(Rgba::fromHex(0x44aa44))));
     b.setX(200);
     stage::Node* picked = nullptr;
     f.strip().addListener(stage::EventType::Click, "probe",

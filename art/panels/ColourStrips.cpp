@@ -1,4 +1,4 @@
-#include "art/panels/FaceSwatches.h"
+#include "art/panels/ColourStrips.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "art/kit/SwatchChip.h"
 #include "stage/Shape.h"
 
-namespace art::face {
+namespace art::strips {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::unique_ptr<stage::Container> makeColourStrip(const std::string& name, const
     return strip;
 }
 
-}  // namespace art::face
+}  // namespace art::strips

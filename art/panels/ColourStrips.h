@@ -1,11 +1,11 @@
-// Swatches and colour strips of the face panel. A swatch is a Clip holding its drawing directly:
-// a paint chip in the fill colour, outlined and with its top-right corner in the line colour,
-// drawn so that its own pixel (0, 0) lies in the fill and pixel (18, 0) in the corner: exactly
-// where sampling reads the two colours, and with an invisible pad that reaches into the gaps, so
-// a press anywhere along a strip grabs it. A strip is a Container whose child i is swatch i,
-// laid out from a given left edge so that at x 0 its left end meets the left of its 300-unit
-// window. Peers: FaceColours.h (the colours),
-// FacePanelArt.cpp (where the strips go).
+// Swatches and colour strips, shared by every panel with a colour strip. A swatch is a Clip
+// holding its drawing directly: a paint chip in the fill colour, outlined and with its top-right
+// corner in the line colour, drawn so that its own pixel (0, 0) lies in the fill and pixel
+// (18, 0) in the corner: exactly where sampling reads the two colours, and with an invisible pad
+// that reaches into the gaps, so a press anywhere along a strip grabs it. A strip is a Container
+// whose child i is swatch i, laid out from a given left edge so that at x 0 its left end meets
+// the left of its 300-unit window. Peers: Palettes.h and FaceColours.h (the colours), the
+// panels' art (where the strips go).
 #pragma once
 
 #include <memory>
@@ -16,7 +16,7 @@
 #include "stage/Container.h"
 #include "stage/Geometry.h"
 
-namespace art::face {
+namespace art::strips {
 
 using stage::Rgba;
 
@@ -49,4 +49,4 @@ std::unique_ptr<stage::Container> makeColourStrip(const std::string& name, const
 void addSwatches(stage::Container& into, const std::vector<SwatchColours>& colours, double left, double pitch,
                  int columns = 0, double rowPitch = 0);
 
-}  // namespace art::face
+}  // namespace art::strips

@@ -1,0 +1,8 @@
+// Panel 11 (shoes and items): every control their handlers and the menu's start-up address. (No rows yet.)
+#include "assets/Catalogue.h"
+
+namespace assets {
+
+const std::vector<ArtRequirement> kShoesPanelArt = {};
+
+}  // namespace assets
