@@ -7,10 +7,19 @@
 // and, two levels down, the same for its named children, so the doll's face, hair and body
 // layers each get their own rows. Empty drawings are left out. Bad arguments: one line on
 // standard error, exit code 2.
+//
+//   poppet-artsheet --wear SPEC [--wear SPEC ...] [--scale S] OUT.png
+// draws one whole doll per SPEC side by side, dressed as SPEC says: comma-separated
+// LAYER:DESIGN pairs with DESIGN counted from 1. A choice layer shows the piece that shows
+// that design (`tops:3`, `pants:2`, `skirt:4`, `jacket:1`, `gloves:2`; in `shoes`, `shoes:K`
+// and `item:K` name shoesK and itemK); a styled layer is shown on that design (`collar:2`,
+// `wings:1`, `hair:5` with `hair2`); `hood:1`, `cape:1` and `scarf:1` show the hood's, the
+// cape's and the scarf's layers. The doll is the art alone, with no game classes bound.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -199,14 +208,133 @@ void addWardrobeCells(Sheet& sheet)
 
 int usage(const std::string& message)
 {
-    std::cerr << "poppet-artsheet: " << message << " (usage: poppet-artsheet OUTDIR)\n";
+    std::cerr << "poppet-artsheet: " << message
+              << " (usage: poppet-artsheet OUTDIR | poppet-artsheet --wear SPEC... [--scale S] OUT.png)\n";
     return 2;
+}
+
+// ---- Dolls dressed from the command line ------------------------------------------------------
+
+void showOnFrame(stage::Container& layer, int design)
+{
+    layer.setVisible(true);
+    showAll(layer, design);
+}
+
+// The piece of a choice layer whose sub-layers show `design`.
+stage::Node* pieceShowing(stage::Container& layer, int design, const std::string& prefix = "")
+{
+    for (const auto& child : layer.children()) {
+        auto* piece = dynamic_cast<stage::Container*>(child.get());
+        if (!piece || piece->name().rfind(prefix, 0) != 0) continue;
+        for (const auto& sub : piece->children()) {
+            auto* clip = dynamic_cast<stage::Clip*>(sub.get());
+            if (clip && clip->currentFrame() == design) return piece;
+        }
+    }
+    return nullptr;
+}
+
+// Dresses the doll by one LAYER:DESIGN pair; false (with the reason) when it names nothing.
+bool wear(stage::Container& girl, const std::string& pair, std::string* error)
+{
+    const auto colon = pair.find(':');
+    int design = 0;
+    try {
+        if (colon != std::string::npos) design = std::stoi(pair.substr(colon + 1));
+    } catch (...) {
+    }
+    if (colon == std::string::npos || design < 1) {
+        *error = "not LAYER:DESIGN: " + pair.substr(0, 60);
+        return false;
+    }
+    const std::string name = pair.substr(0, colon);
+    auto layerNamed = [&girl](const std::string& n) { return girl.child<stage::Container>(n); };
+    static const std::map<std::string, std::vector<std::string>> kGroups = {
+        {"hood", {"cape1", "cape2", "cape3"}}, {"cape", {"cape4", "cape5", "clasps"}}, {"hair", {"hair", "hair2"}}};
+    if (auto group = kGroups.find(name); group != kGroups.end()) {
+        for (const auto& n : group->second)
+            if (auto* layer = layerNamed(n)) showOnFrame(*layer, design);
+        return true;
+    }
+    const bool inShoes = name == "shoes" || name == "item";
+    auto* layer = layerNamed(inShoes ? "shoes" : name);
+    if (!layer) {
+        *error = "no layer " + name.substr(0, 60);
+        return false;
+    }
+    layer->setVisible(true);
+    if (sharedDesignCount(*layer) > 0) {  // a styled layer
+        showOnFrame(*layer, design);
+        return true;
+    }
+    stage::Node* piece = pieceShowing(*layer, design, inShoes ? name : "");
+    if (!piece) {
+        *error = "no design " + std::to_string(design) + " in " + name;
+        return false;
+    }
+    piece->setVisible(true);
+    return true;
+}
+
+int wearMain(const std::vector<std::string>& args)
+{
+    std::vector<std::string> specs;
+    double scale = 1;
+    std::string out;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if ((a == "--wear" || a == "--scale") && i + 1 >= args.size()) return usage(a + " needs a value");
+        if (a == "--wear") specs.push_back(args[++i]);
+        else if (a == "--scale") {
+            try {
+                scale = std::stod(args[++i]);
+            } catch (...) {
+                scale = 0;
+            }
+            if (!(scale > 0 && scale <= 4)) return usage("--scale takes a number above 0 and at most 4");
+        } else if (!a.empty() && a[0] == '-') return usage("unknown option " + a.substr(0, 60));
+        else if (out.empty()) out = a;
+        else return usage("more than one output file");
+    }
+    if (specs.empty() || out.empty()) return usage("--wear needs at least one SPEC and an output file");
+
+    stage::AssetLibrary library;
+    art::registerArt(library);
+    constexpr double kDollWidth = 400, kDollHeight = 620;
+    const int cellW = int(kDollWidth * scale), cellH = int(kDollHeight * scale);
+    auto sheet = stage::Surface::create(cellW * int(specs.size()), cellH);
+    sheet->fill(stage::Rgba::fromHex(0xffffff));
+    for (size_t k = 0; k < specs.size(); ++k) {
+        auto node = library.make("girl");
+        auto* girl = dynamic_cast<stage::Container*>(node.get());
+        if (!girl) return usage("the art has no doll");
+        std::string rest = specs[k], error;
+        while (!rest.empty()) {
+            const auto comma = rest.find(',');
+            const std::string pair = rest.substr(0, comma);
+            rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+            if (!pair.empty() && !wear(*girl, pair, &error)) return usage(error);
+        }
+        auto picture = stage::capture(*girl, cellW, cellH,
+                                      stage::Matrix::translation(cellW * 0.5, 10 * scale) *
+                                          stage::Matrix::scaling(scale, scale));
+        stage::Bitmap bitmap(picture);
+        stage::drawInto(*sheet, bitmap, stage::Matrix::translation(double(cellW) * double(k), 0));
+    }
+    std::string error;
+    if (!sheet->writePng(out, &error)) {
+        std::cerr << "poppet-artsheet: cannot write " << out << ": " << error << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--wear") return wearMain({argv + 1, argv + argc});
     if (argc != 2) return usage(argc < 2 ? "no output folder given" : "too many arguments");
     const std::string outDir = argv[1];
     if (outDir.empty() || outDir[0] == '-') return usage("unknown option " + outDir);
