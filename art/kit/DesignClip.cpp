@@ -91,7 +91,7 @@ Layer garmentLayer(const std::vector<PieceDesign>& designs)
     std::vector<stage::GraphicsData> lines, shapes, shapes2, shapes3, gold;
     for (const auto& d : designs) {
         lines.push_back(d.lines);
-        shapes.push_back(recoloured(d.silhouette, colours::kNeutralFill));
+        shapes.push_back(recoloured(d.silhouette, d.fill));
         shapes2.push_back(recoloured(d.silhouette, colours::kNeutralFill));
         shapes3.push_back(recoloured(d.silhouette, colours::kNeutralFill));
         gold.push_back(recoloured(d.silhouette, colours::kGold));

@@ -73,10 +73,12 @@ void showDesign(stage::Container& layer, int frame);
 // design: `lines` (the outline and shading), `shapes` (the silhouette in the neutral fill),
 // `shapes2` and `shapes3` (copies of the silhouette: the pattern layers, whose first child is
 // the Shape whose first fill the pattern engine replaces) and `gold` (the silhouette in foil,
-// hidden until the gold toggle shows it).
+// hidden until the gold toggle shows it). A solid tint replaces the fill's colour, so `fill` is
+// only the design's own colour before the player picks one (and in its preview until then).
 struct PieceDesign {
-    stage::GraphicsData silhouette;  // a filled path, colour ignored
-    stage::GraphicsData lines;       // outline and shading, in their own colours
+    stage::GraphicsData silhouette;        // a filled path, colour ignored
+    stage::GraphicsData lines;             // outline and shading, in their own colours
+    stage::Rgba fill = stage::Rgba::fromHex(0xf4ede6);  // the light neutral of art/kit/Palette.h
 };
 Layer garmentLayer(const std::vector<PieceDesign>& designs);
 
