@@ -132,9 +132,20 @@ inline constexpr std::array<std::string_view, 10> kSkirtNames = {
     "mini", "pleated", "tutu", "pencil", "aLine", "bubble", "tiered", "wrap", "maxi", "mermaid"};
 inline constexpr std::array<std::string_view, 3> kSkirtPartners = {"tutu2", "tiered2", "maxi2"};
 
-// Class keys of the piece set-up clips the doll's layers are made from (bound by the game).
+// Class keys of the item-clip classes, small clips that set up their own pieces when made
+// (bound by the game, character/ItemClips.h). The doll's layers are made from the first three;
+// the pants previews of panel 7 share the third.
 inline constexpr std::string_view kJacketOutermost = "jacketOutermost";
 inline constexpr std::string_view kGlovesOutermost = "glovesOutermost";
 inline constexpr std::string_view kPantsOutermost = "pantsOutermostInMenu";
+// The previews of the garment panels.
+inline constexpr std::string_view kJacketInMenu = "jacketInMenu";              // panel 9
+inline constexpr std::string_view kGlovesInMenuNew = "glovesInMenuNew";        // panel 10
+inline constexpr std::string_view kGloveInmenu = "gloveInmenu";                // one glove preview
+inline constexpr std::string_view kSleevesInmenu = "sleevesInmenu";            // panel 5
+inline constexpr std::string_view kTightSleevesInMneu = "tightSleevesInMneu";  // panel 6
+inline constexpr std::string_view kTopBotInMenu = "topBotInMenu";              // panel 4's lower tops
+// A clip that takes no pointer input, so presses pass to what lies beneath it.
+inline constexpr std::string_view kDeleteLines = "deleteLines";
 
 }  // namespace assets::doll

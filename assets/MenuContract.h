@@ -24,6 +24,7 @@ inline constexpr int kXgirlFrames = 2;
 
 // Children of menuPanel.
 inline constexpr int kPanelCount = 17;
+inline constexpr int kDonePanel = kPanelCount;  // the last page holds the done button
 inline constexpr int kMenuPanelFrames = 2;
 inline constexpr std::string_view kNextPanel = "nextPanel";
 inline constexpr std::string_view kPrevPanel = "prevPanel";

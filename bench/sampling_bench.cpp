@@ -13,7 +13,7 @@
 #include "art/Art.h"
 #include "bench/support/BenchSupport.h"
 #include "host/common/HeadlessHost.h"
-#include "menu/ColourStrip.h"
+#include "menu/Sampling.h"
 #include "menu/MenuPanel.h"
 #include "shell/Game.h"
 #include "stage/Stage.h"

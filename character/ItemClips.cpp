@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/DollContract.h"
+#include "assets/FacePanelContract.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Clip.h"
 
@@ -41,17 +42,17 @@ void cacheChild(stage::Clip& clip, std::string_view name)
 const std::vector<ItemClipClass>& itemClipClasses()
 {
     static const std::vector<ItemClipClass> rows = {
-        {"jacketOutermost", 2, ItemRule::EveryChildByIndex},
-        {"jacketInMenu", 2, ItemRule::AllButLastByIndex},
-        {"glovesOutermost", 2, ItemRule::EveryChildByIndex},
-        {"glovesInMenuNew", 1, ItemRule::EveryChildByIndex},
-        {"gloveInmenu", 1, ItemRule::CacheGoldAndMask},
-        {"sleevesInmenu", 2, ItemRule::EveryChildByIndex},
-        {"tightSleevesInMneu", 2, ItemRule::EveryChildByIndex},
-        {"topBotInMenu", 2, ItemRule::EveryChildByIndex},
-        {"pantsOutermostInMenu", 2, ItemRule::PantsByName},
-        {"colourPaletteLips", 1, ItemRule::CacheSelf},
-        {"deleteLines", 1, ItemRule::NoPointer},
+        {d::kJacketOutermost, 2, ItemRule::EveryChildByIndex},
+        {d::kJacketInMenu, 2, ItemRule::AllButLastByIndex},
+        {d::kGlovesOutermost, 2, ItemRule::EveryChildByIndex},
+        {d::kGlovesInMenuNew, 1, ItemRule::EveryChildByIndex},
+        {d::kGloveInmenu, 1, ItemRule::CacheGoldAndMask},
+        {d::kSleevesInmenu, 2, ItemRule::EveryChildByIndex},
+        {d::kTightSleevesInMneu, 2, ItemRule::EveryChildByIndex},
+        {d::kTopBotInMenu, 2, ItemRule::EveryChildByIndex},
+        {d::kPantsOutermost, 2, ItemRule::PantsByName},
+        {assets::face::kColourPaletteLips, 1, ItemRule::CacheSelf},
+        {d::kDeleteLines, 1, ItemRule::NoPointer},
     };
     return rows;
 }
@@ -63,7 +64,7 @@ void applyItemRule(stage::Clip& clip, ItemRule rule)
     case ItemRule::AllButLastByIndex: byIndex(clip, clip.numChildren() - 1); break;
     case ItemRule::PantsByName:
         for (int n = 1; n <= kPantsCount; ++n)
-            if (stage::Node* pants = clip.childByName("pants" + std::to_string(n))) sendPartsTo(*pants, n);
+            if (stage::Node* pants = clip.childByName(std::string(d::kPants) + std::to_string(n))) sendPartsTo(*pants, n);
         break;
     case ItemRule::CacheGoldAndMask:
         cacheChild(clip, d::kGold);

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "shell/DeviceClass.h"
+#include "core/DeviceClass.h"
 #include "stage/Clip.h"
 
 namespace stage { class Stage; }

@@ -1,14 +1,9 @@
-// Colour strips: the swipe that scrolls a strip with inertia and clamps it at its ends, the
-// velocity guard that keeps a swipe from picking, and the sampling of a swatch into a fill
-// colour and a line colour. Shared by every panel with colour strips or preview strips.
+// Colour strips: the swipe that scrolls a strip with inertia and clamps it at its ends, and the
+// velocity guard that keeps a swipe from picking. Shared by every panel with colour strips or
+// preview strips; the colours a swatch gives are menu/Sampling.h's.
 #pragma once
 
-#include <memory>
-
-#include "stage/ColorTransform.h"
-#include "stage/Node.h"
-
-namespace stage { class Container; class Surface; }
+namespace stage { class Container; }
 
 namespace poppet {
 
@@ -31,14 +26,5 @@ void startItemSwipe(MenuPanel& menu, stage::Container& strip);
 void endItemSwipe(MenuPanel& menu);
 void rollOutSwipe(MenuPanel& menu);
 void enterFrameItemSwipe(MenuPanel& menu);
-
-// A new 19 x 2 surface, opaque white, with the node drawn in its own coordinates.
-std::shared_ptr<stage::Surface> snapClip(const stage::Node& node);
-// Samples the swatch: newColour (fill, pixel 0,0) and newColourLines (line, pixel 18,0), both
-// copies of the menu's own tint with the RGB made solid. Returns newColour.
-stage::ColorTransform getColours(MenuPanel& menu, const stage::Node& swatch);
-// The innermost clip under the pointer inside a strip that was clicked (the swatch), or the
-// strip itself when the click fell outside every swatch.
-stage::Node& swatchUnderPointer(MenuPanel& menu, stage::Container& strip);
 
 }  // namespace poppet

@@ -1,11 +1,11 @@
-// Binds the menu's classes: "menuPanel" (the navigator and its start-up) and the classes of the
-// two draggie panels whose white box lets presses pass ("panels15", "panelsAnimalDraggies").
+#include "menu/MenuClasses.h"
+
 #include <memory>
 #include <string>
 
 #include "assets/MenuContract.h"
+#include "core/ClassBinding.h"
 #include "menu/MenuPanel.h"
-#include "shell/GameClasses.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Assert.h"
 
@@ -26,18 +26,17 @@ void whiteBoxRule(stage::Clip& panel)
 
 }  // namespace
 
-void registerMenuClasses(stage::AssetLibrary& library)
+void registerMenuClasses(stage::AssetLibrary& library, MenuSetup setup)
 {
-    library.bindClass(std::string(assets::menu::kMenuPanel), [](stage::Node& node, stage::Stage& stage) {
-        auto* clip = dynamic_cast<stage::Clip*>(&node);
-        STAGE_ASSERT(clip != nullptr, "menuPanel must be a clip");
-        node.setBehaviour(std::make_unique<MenuPanel>(*clip, stage));
+    STAGE_ASSERT(setup.navigator.complete(), "every panel registers its row before the menu is bound");
+    auto shared = std::make_shared<const MenuSetup>(std::move(setup));
+    library.bindClass(std::string(assets::menu::kMenuPanel), [shared](stage::Node& node, stage::Stage& stage) {
+        node.setBehaviour(std::make_unique<MenuPanel>(boundClip(node, assets::menu::kMenuPanel), stage, shared));
     });
     for (const std::string& key : {assets::menu::panelName(15), std::string(assets::menu::kAnimalPanelClass)}) {
-        library.bindClass(key, [](stage::Node& node, stage::Stage&) {
-            auto* clip = dynamic_cast<stage::Clip*>(&node);
-            STAGE_ASSERT(clip != nullptr, "a draggie panel must be a clip");
-            clip->setFrameScript(1, [clip] { whiteBoxRule(*clip); });
+        library.bindClass(key, [key](stage::Node& node, stage::Stage&) {
+            stage::Clip& clip = boundClip(node, key);
+            clip.setFrameScript(1, [&clip] { whiteBoxRule(clip); });
         });
     }
 }

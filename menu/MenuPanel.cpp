@@ -1,16 +1,26 @@
-// The menu's construction and its small shared services. Paging lives in menu/Navigator.cpp,
-// the second-frame start-up in menu/MenuStartup.cpp.
 #include "menu/MenuPanel.h"
 
 #include <string>
 
 #include "assets/MenuContract.h"
+#include "menu/MenuClasses.h"
+#include "menu/MenuStartup.h"
+#include "stage/Assert.h"
 
 namespace poppet {
 
-MenuPanel::MenuPanel(stage::Clip& clip, stage::Stage& stage) : m_clip(clip), m_stage(stage)
+MenuPanel::MenuPanel(stage::Clip& clip, stage::Stage& stage, std::shared_ptr<const MenuSetup> setup)
+    : m_clip(clip), m_stage(stage), m_setup(std::move(setup))
 {
-    m_clip.setFrameScript(assets::menu::kMenuPanelFrames, [this] { startUp(); });
+    if (m_setup) m_clip.setFrameScript(assets::menu::kMenuPanelFrames, [this] { startUpMenu(*this); });
+}
+
+MenuPanel::~MenuPanel() = default;
+
+const MenuSetup& MenuPanel::setup() const
+{
+    STAGE_ASSERT(m_setup != nullptr, "a menu without a setup cannot page");
+    return *m_setup;
 }
 
 stage::Clip& MenuPanel::panel(int n) const
@@ -20,13 +30,23 @@ stage::Clip& MenuPanel::panel(int n) const
     return *p;
 }
 
-MenuPanel* menuOf(stage::Node& node) { return node.behaviour<MenuPanel>(); }
+void MenuPanel::nextPanelClick() { setup().navigator.next(*this); }
+void MenuPanel::prevPanelClick() { setup().navigator.previous(*this); }
+void MenuPanel::panelsAdd(int n) { setup().navigator.open(*this, n); }
+void MenuPanel::panelsRemove(int n) { setup().navigator.close(*this, n); }
 
-void checkVisibility(stage::Container& layer)
+void MenuPanel::scaleGirl(double z)
 {
-    for (const auto& child : layer.children())
-        if (child->visible()) return;
-    if (stage::Node* first = layer.childAt(0)) first->setVisible(true);
+    if (!grl) return;
+    grl->setScaleX(z);
+    grl->setScaleY(z);
 }
+
+void MenuPanel::doneDollClick()
+{
+    if (m_doneAction) m_doneAction(m_clip);
+}
+
+MenuPanel* menuOf(stage::Node& node) { return node.behaviour<MenuPanel>(); }
 
 }  // namespace poppet

@@ -1,19 +1,16 @@
 // MenuPanel: the dressing menu of one character (class key "menuPanel"), the `panels` child
-// of `xgirl`. It pages through seventeen panels with the arrows, runs each panel's opening and
-// closing routine, sets the doll's zoom, and keeps the few fields the handlers share: the
-// current panel and tabs, placement levels, pattern numbers and gold flags, the swipe state of
-// the colour strips and the last sampled colours. Peers: menu/Navigator.cpp (paging, zoom),
-// menu/MenuStartup.cpp (the second-frame start-up), menu/ColourStrip.cpp (swipe, sampling).
+// of `xgirl`. It pages through seventeen panels with the arrows (menu/Navigator.h), and keeps
+// the few fields the handlers share: the current panel and tabs, placement levels, pattern
+// numbers and gold flags, the swipe state of the colour strips and the last sampled colours.
+// What it cannot know from below it is handed: the panels' rows and the initial look with its
+// setup (menu/MenuClasses.h), the done action by the shell. Peers: menu/MenuStartup.h (the
+// second-frame start-up), menu/ColourStrip.h (swipe), menu/Sampling.h.
 #pragma once
 
-#include <cmath>
-#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "stage/Assert.h"
 #include "stage/Clip.h"
 #include "stage/ColorTransform.h"
 #include "stage/Node.h"
@@ -23,12 +20,20 @@ namespace stage { class Surface; }
 
 namespace poppet {
 
+struct MenuSetup;
+
 class MenuPanel : public stage::Behaviour {
 public:
-    MenuPanel(stage::Clip& clip, stage::Stage& stage);
+    // What the done button runs, given this menu's clip.
+    using DoneAction = std::function<void(stage::Clip& menu)>;
+
+    // Without a setup the menu pages nowhere and deals no look (a strip or sampling fixture).
+    MenuPanel(stage::Clip& clip, stage::Stage& stage, std::shared_ptr<const MenuSetup> setup = nullptr);
+    ~MenuPanel() override;
 
     stage::Clip& clip() const { return m_clip; }
     stage::Stage& stage() const { return m_stage; }
+    const MenuSetup& setup() const;
     stage::Clip& panel(int n) const;  // panels1 .. panels17
 
     // The doll this menu dresses (`girl` of the menu's own character).
@@ -65,34 +70,25 @@ public:
     std::shared_ptr<stage::Surface> samplingSurface;
     std::optional<stage::Rgba> lastSample;
 
-    // Navigation (menu/Navigator.cpp).
+    // Navigation, by the navigator of the setup.
     void nextPanelClick();
     void prevPanelClick();
     void panelsAdd(int n);     // runs panels<n>add
     void panelsRemove(int n);  // runs panels<n>remove
     void scaleGirl(double z);
 
-private:
-    void startUp();  // the menu's second frame (menu/MenuStartup.cpp)
+    // The done button of panel 17.
+    void setDoneAction(DoneAction action) { m_doneAction = std::move(action); }
+    void doneDollClick();
 
+private:
     stage::Clip& m_clip;
     stage::Stage& m_stage;
+    std::shared_ptr<const MenuSetup> m_setup;
+    DoneAction m_doneAction;
 };
 
 // Finds the menu behaviour of a node made from "menuPanel" (null otherwise).
 MenuPanel* menuOf(stage::Node& node);
-
-// Shared services of the menu.
-// If no child of the choice layer is visible, shows child 0.
-void checkVisibility(stage::Container& layer);
-// The element at floor(r x size) for r from the stage's random source: each element equally
-// likely. The list must not be empty. The index is kept below the size, since r x size can round
-// up to the size for r just below 1.
-template <class T> const T& getRandomElementOf(stage::Stage& stage, const std::vector<T>& list)
-{
-    STAGE_ASSERT(!list.empty(), "getRandomElementOf needs a list with elements");
-    const auto index = std::size_t(std::floor(stage.random() * double(list.size())));
-    return list[index < list.size() ? index : list.size() - 1];
-}
 
 }  // namespace poppet

@@ -1,17 +1,15 @@
-// The menu's start-up, on its second frame, once per character: it binds the doll, sets the
-// fields to their start values, deals the initial look, opens panel 1, then gives every preview
-// its design frame (and, where the table says, the doll's tints), the pattern swatches their
-// patterns, the tabs their start looks and the placement indicators their levels. The previews,
-// palettes and tabs of panels whose controls are not in the art are skipped.
-// Peers: menu/Navigator.cpp, character/GirlInit.h.
+#include "menu/MenuStartup.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "assets/DollContract.h"
 #include "assets/FacePanelContract.h"
+#include "assets/HairPanelContract.h"
 #include "assets/MenuContract.h"
-#include "character/GirlInit.h"
+#include "core/Layers.h"
+#include "menu/MenuClasses.h"
 #include "menu/MenuPanel.h"
 
 namespace poppet {
@@ -20,6 +18,8 @@ namespace {
 
 namespace names = assets::menu;
 namespace d = assets::doll;
+namespace face = assets::face;
+namespace hair = assets::hair;
 using stage::EventType;
 
 // ---- Previews ------------------------------------------------------------------------------
@@ -35,51 +35,63 @@ struct TakenPart {
 struct PreviewStartUp {
     int panel;
     std::string_view strip;
-    bool allButLast;                        // the last child of the strip is not a preview
-    std::vector<std::string_view> framed;   // paths in a preview sent to frame i + 1 ("" = the preview)
-    std::string_view dollLayer;             // path in the doll of what the previews copy ("" = none)
+    bool allButLast;                  // the last child of the strip is not a preview
+    std::vector<std::string> framed;  // paths in a preview sent to frame i + 1 ("" = the preview)
+    std::string dollLayer;            // path in the doll of what the previews copy ("" = none)
     std::vector<TakenPart> taken;
 };
 
+template <class Names> std::vector<std::string> partsOf(const Names& parts)
+{
+    return std::vector<std::string>(std::begin(parts), std::end(parts));
+}
+std::vector<std::string> partsOf(std::initializer_list<std::string_view> parts) { return partsOf<>(parts); }
+
+// The four hair parts of each clip inside a hair preview.
+std::vector<std::string> hairPartsOf(std::initializer_list<std::string_view> clips)
+{
+    std::vector<std::string> paths;
+    for (std::string_view clip : clips)
+        for (std::string_view part : d::kHairParts) paths.push_back(pathOf({clip, part}));
+    return paths;
+}
+
+std::vector<TakenPart> wholeTransformOf(std::initializer_list<std::string_view> parts)
+{
+    std::vector<TakenPart> taken;
+    for (std::string_view part : parts) taken.push_back({part, Take::WholeTransform});
+    return taken;
+}
+
+// In table order. The accessory strips are named after the doll layer they dress.
 const std::vector<PreviewStartUp>& previewStartUp()
 {
     using T = Take;
     static const std::vector<PreviewStartUp> rows = {
-        {1, "brows", false, {""}, "body.brows", {{"", T::Tint}}},
-        {1, "eyes", false, {"lines", "lashes", "whites", "colours", "liner", "shadow", "lids"}, "body.eyes",
-         {{"lines", T::Tint}, {"colours", T::Tint}, {"liner", T::TintAndVisibility}, {"shadow", T::TintAndVisibility}}},
-        {1, "lips", false, {"lines", "shine", "teeth", "colours"}, "body.lips", {{"lines", T::Tint}, {"colours", T::Tint}}},
-        {2, "hair", true,
-         {"hair.lines", "hair.colours1", "hair.colours2", "hair.colours3", "hair2.lines", "hair2.colours1",
-          "hair2.colours2", "hair2.colours3"},
-         "", {}},
-        {2, "pullBack", false, {"pullBack.lines", "pullBack.colours1", "pullBack.colours2", "pullBack.colours3"}, "", {}},
-        {2, "bangs", false, {"bangs.lines", "bangs.colours1", "bangs.colours2", "bangs.colours3"}, "", {}},
-        {9, "collar", false, {"lines", "shapes"}, "", {}},
-        {12, "wings", false, {"lines", "lines2", "shapes", "shapes2"}, "", {}},
-        {12, "belt", false, {"lines", "lines2", "shapes", "shapes2"}, "", {}},
-        {12, "glasses", false, {"lines", "shapes"}, "glasses", {{"lines", T::WholeTransform}, {"shapes", T::WholeTransform}}},
-        {13, "headband", false, {"lines", "shapes", "stuff"}, "headband",
-         {{"lines", T::WholeTransform}, {"shapes", T::WholeTransform}}},
-        {13, "necklace", false, {"lines", "shapes"}, "necklace", {{"lines", T::WholeTransform}, {"shapes", T::WholeTransform}}},
-        {13, "earrings", false, {"lines", "shapes", "stuff"}, "earrings",
-         {{"lines", T::WholeTransform}, {"shapes", T::WholeTransform}}},
-        {13, "bracelets", false, {"lines", "shapes"}, "bracelets",
-         {{"lines", T::WholeTransform}, {"shapes", T::WholeTransform}}},
+        {1, face::kBrows, false, {""}, pathOf({d::kBody, d::kBrows}), {{"", T::Tint}}},
+        {1, face::kEyes, false, partsOf(d::kEyeParts), pathOf({d::kBody, d::kEyes}),
+         {{d::kLines, T::Tint}, {d::kColours, T::Tint}, {d::kLiner, T::TintAndVisibility}, {d::kShadow, T::TintAndVisibility}}},
+        {1, face::kLips, false, partsOf(d::kLipParts), pathOf({d::kBody, d::kLips}),
+         {{d::kLines, T::Tint}, {d::kColours, T::Tint}}},
+        {2, hair::kHair, true, hairPartsOf({hair::kPreviewHair, hair::kPreviewHair2}), "", {}},
+        {2, hair::kPullBack, false, hairPartsOf({hair::kPullBack}), "", {}},
+        {2, hair::kBangs, false, hairPartsOf({hair::kBangs}), "", {}},
+        {9, d::kCollar, false, partsOf({d::kLines, d::kShapes}), "", {}},
+        {12, d::kWings, false, partsOf({d::kLines, d::kLines2, d::kShapes, d::kShapes2}), "", {}},
+        {12, d::kBelt, false, partsOf({d::kLines, d::kLines2, d::kShapes, d::kShapes2}), "", {}},
+        {12, d::kGlasses, false, partsOf({d::kLines, d::kShapes}), pathOf({d::kGlasses}),
+         wholeTransformOf({d::kLines, d::kShapes})},
+        {13, d::kHeadband, false, partsOf({d::kLines, d::kShapes, d::kStuff}),
+         pathOf({d::kHeadband}), wholeTransformOf({d::kLines, d::kShapes})},
+        {13, d::kNecklace, false, partsOf({d::kLines, d::kShapes}), pathOf({d::kNecklace}),
+         wholeTransformOf({d::kLines, d::kShapes})},
+        {13, d::kEarrings, false, partsOf({d::kLines, d::kShapes, d::kStuff}),
+         pathOf({d::kEarrings}), wholeTransformOf({d::kLines, d::kShapes})},
+        {13, d::kBracelets, false, partsOf({d::kLines, d::kShapes}), pathOf({d::kBracelets}),
+         wholeTransformOf({d::kLines, d::kShapes})},
     };
     return rows;
 }
-
-// The pattern palettes: swatch patternN shows pattern N in its two pattern layers.
-struct PatternPalette {
-    int panel;
-    std::string_view palette;
-};
-constexpr PatternPalette kPatternPalettes[] = {
-    {4, "topsPattern"}, {5, "sleevesPattern"}, {6, "tightSleevesPattern"}, {7, "pantsPattern"},
-    {8, "skirtPattern"}, {9, "jacketPattern"}, {10, "glovesPattern"},
-};
-constexpr int kPatternCount = 18;
 
 // The start look of the tabs: the frame of each tab's `tab` (0: not set; tab1 stays on 1).
 struct TabStartUp {
@@ -90,24 +102,6 @@ constexpr TabStartUp kTabStartUp[] = {
     {1, 2, 3, 0}, {2, 2, 3, 0}, {4, 2, 2, 0}, {5, 2, 0, 0}, {6, 2, 0, 0}, {7, 2, 0, 0}, {9, 2, 0, 0},
     {11, 2, 0, 0}, {12, 2, 3, 0}, {13, 2, 2, 2}, {15, 2, 2, 0}, {16, 2, 2, 0},
 };
-
-// A node by dotted path below a container ("" = the node itself), or null.
-stage::Node* at(stage::Node& from, std::string_view path)
-{
-    stage::Node* node = &from;
-    while (!path.empty() && node) {
-        const size_t dot = path.find('.');
-        auto* container = dynamic_cast<stage::Container*>(node);
-        node = container ? container->childByName(path.substr(0, dot)) : nullptr;
-        path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
-    }
-    return node;
-}
-
-void goTo(stage::Node* node, int frame)
-{
-    if (auto* clip = dynamic_cast<stage::Clip*>(node)) clip->gotoAndStop(frame);
-}
 
 void takeFrom(const stage::Node& source, stage::Node& target, Take take)
 {
@@ -125,29 +119,18 @@ void startUpPreviews(MenuPanel& menu, const PreviewStartUp& row)
 {
     auto* strip = menu.panel(row.panel).child<stage::Container>(row.strip);
     if (!strip) return;
-    stage::Node* dollLayer = !row.dollLayer.empty() && menu.grl ? at(*menu.grl, row.dollLayer) : nullptr;
+    stage::Node* dollLayer = row.dollLayer.empty() ? nullptr : nodeAt(menu.grl, row.dollLayer);
     const int count = strip->numChildren() - (row.allButLast ? 1 : 0);
     for (int i = 0; i < count; ++i) {
-        stage::Node& preview = *strip->childAt(i);
-        for (std::string_view path : row.framed) goTo(at(preview, path), i + 1);
+        stage::Node* preview = strip->childAt(i);
+        for (const std::string& path : row.framed) sendTo(nodeAt(preview, path), i + 1);
         if (!dollLayer) continue;
         for (const TakenPart& part : row.taken) {
-            stage::Node* source = at(*dollLayer, part.part);
-            stage::Node* target = at(preview, part.part);
+            stage::Node* source = nodeAt(dollLayer, part.part);
+            stage::Node* target = nodeAt(preview, part.part);
             if (source && target) takeFrom(*source, *target, part.take);
         }
     }
-}
-
-void startUpPatterns(MenuPanel& menu, const PatternPalette& row)
-{
-    auto* palette = menu.panel(row.panel).child<stage::Container>(row.palette);
-    if (!palette) return;
-    for (int n = 1; n <= kPatternCount; ++n)
-        if (stage::Node* swatch = palette->childByName("pattern" + std::to_string(n))) {
-            goTo(at(*swatch, d::kShapes3), n);
-            goTo(at(*swatch, d::kShapes2), n);
-        }
 }
 
 void startUpTabs(MenuPanel& menu, const TabStartUp& row)
@@ -155,7 +138,7 @@ void startUpTabs(MenuPanel& menu, const TabStartUp& row)
     const int frames[] = {row.tab2, row.tab3, row.tab4};
     for (int k = 2; k <= 4; ++k)
         if (frames[k - 2] > 0)
-            goTo(at(menu.panel(row.panel), names::tabName(k) + "." + std::string(names::kTabClip)), frames[k - 2]);
+            sendTo(nodeAt(&menu.panel(row.panel), pathOf({names::tabName(k), names::kTabClip})), frames[k - 2]);
 }
 
 // The placement indicator of each draggie panel shows its level.
@@ -164,58 +147,59 @@ void startUpPlacements(MenuPanel& menu)
     const int levels[] = {menu.currenthairsLevel, menu.currentDraggieLevel, menu.currentAnimalLevel};
     for (size_t i = 0; i < names::kDraggiePanels.size(); ++i) {
         const auto& row = names::kDraggiePanels[i];
-        goTo(menu.panel(row.panel).childByName(row.placement), levels[i]);
+        sendTo(menu.panel(row.panel).childByName(row.placement), levels[i]);
     }
 }
 
 }  // namespace
 
-void MenuPanel::startUp()
+void startUpMenu(MenuPanel& menu)
 {
-    m_clip.stop();
+    stage::Clip& clip = menu.clip();
+    clip.stop();
 
     // 1. The doll of this menu's own character.
-    if (auto* character = m_clip.parent()) grl = character->child<stage::Clip>(names::kGirl);
+    if (auto* character = clip.parent()) menu.grl = character->child<stage::Clip>(names::kGirl);
 
     // 2. Start values.
-    currentPanel = 1;
-    currenthairsLevel = 4;
-    currentAnimalLevel = 3;
-    currentDraggieLevel = 1;
-    hairChanged = false;
-    draggiesNeedReRunning = false;
-    needsRedrawing = true;
-    currentGeneticsTab = 1;
+    menu.currentPanel = 1;
+    menu.currenthairsLevel = 4;
+    menu.currentAnimalLevel = 3;
+    menu.currentDraggieLevel = 1;
+    menu.hairChanged = false;
+    menu.draggiesNeedReRunning = false;
+    menu.needsRedrawing = true;
+    menu.currentGeneticsTab = 1;
 
-    // 3. The initial look (sets hairChanged and draggiesNeedReRunning).
-    if (grl) girlInit(*this);
+    // 3. The initial look (it sets hairChanged and draggiesNeedReRunning).
+    if (menu.grl && menu.setup().initialLook) menu.setup().initialLook(menu);
 
     // 4. The arrows and panel 1.
-    if (stage::Node* prev = m_clip.childByName(names::kPrevPanel)) prev->setVisible(false);
-    if (stage::Node* next = m_clip.childByName(names::kNextPanel))
-        next->addListener(EventType::Click, "nextPanelClick", [this](stage::Event&) { nextPanelClick(); });
-    panelsAdd(1);
-    if (stage::Node* prev = m_clip.childByName(names::kPrevPanel))
-        prev->addListener(EventType::Click, "prevPanelClick", [this](stage::Event&) { prevPanelClick(); });
+    if (stage::Node* prev = clip.childByName(names::kPrevPanel)) prev->setVisible(false);
+    if (stage::Node* next = clip.childByName(names::kNextPanel))
+        next->addListener(EventType::Click, "nextPanelClick", [&menu](stage::Event&) { menu.nextPanelClick(); });
+    menu.panelsAdd(1);
+    if (stage::Node* prev = clip.childByName(names::kPrevPanel))
+        prev->addListener(EventType::Click, "prevPanelClick", [&menu](stage::Event&) { menu.prevPanelClick(); });
 
     // 5. Swipe state.
-    velocity = 0;
-    isDragging = false;
-    friction = 0.85;
-    currentDragItem = panel(1).childByName(assets::face::kSkinColours);
+    menu.velocity = 0;
+    menu.isDragging = false;
+    menu.friction = 0.85;
+    menu.currentDragItem = menu.panel(1).childByName(face::kSkinColours);
 
-    // 6. Previews, pattern palettes, tabs and placement indicators.
-    for (const PreviewStartUp& row : previewStartUp()) startUpPreviews(*this, row);
-    for (const PatternPalette& row : kPatternPalettes) startUpPatterns(*this, row);
-    for (const TabStartUp& row : kTabStartUp) startUpTabs(*this, row);
-    startUpPlacements(*this);
+    // 6. Previews, tabs and placement indicators.
+    for (const PreviewStartUp& row : previewStartUp()) startUpPreviews(menu, row);
+    for (const TabStartUp& row : kTabStartUp) startUpTabs(menu, row);
+    startUpPlacements(menu);
 
     // 7. Patterns, gold and the draggie panels' tabs.
-    currentTopsPattern = currentSleevesPattern = currentTightSleevesPattern = currentPantsPattern = 1;
-    currentSkirtPattern = currentJacketPattern = currentGlovesPattern = 1;
-    goldTops = goldSleeves = goldTightSleeves = goldPants = goldSkirt = goldJacket = goldGloves = false;
-    currentDraggieTab = 1;
-    currentAnimalTab = 1;
+    menu.currentTopsPattern = menu.currentSleevesPattern = menu.currentTightSleevesPattern = 1;
+    menu.currentPantsPattern = menu.currentSkirtPattern = menu.currentJacketPattern = menu.currentGlovesPattern = 1;
+    menu.goldTops = menu.goldSleeves = menu.goldTightSleeves = menu.goldPants = false;
+    menu.goldSkirt = menu.goldJacket = menu.goldGloves = false;
+    menu.currentDraggieTab = 1;
+    menu.currentAnimalTab = 1;
 }
 
 }  // namespace poppet

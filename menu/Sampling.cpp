@@ -1,10 +1,5 @@
-// Sampling a swatch into the pair of colours every colour handler applies: the fill colour at
-// the swatch's pixel (0, 0) and the line colour at pixel (18, 0) of a 19 x 2 capture onto
-// opaque white, made into solid tints on top of the menu's own tint. Peers:
-// menu/ColourStrip.cpp (the swipe), menu/ColourStrip.h.
-#include <memory>
+#include "menu/Sampling.h"
 
-#include "menu/ColourStrip.h"
 #include "menu/MenuPanel.h"
 #include "stage/Capture.h"
 #include "stage/Container.h"
@@ -27,7 +22,7 @@ std::shared_ptr<stage::Surface> snapClip(const stage::Node& node)
     return stage::captureOnWhite(node, kSampleWidth, kSampleHeight);
 }
 
-stage::ColorTransform getColours(MenuPanel& menu, const stage::Node& swatch)
+Sample getColours(MenuPanel& menu, const stage::Node& swatch)
 {
     menu.samplingSurface = snapClip(swatch);
     // Alpha is ignored: the capture is over white, so a see-through swatch samples lighter.
@@ -40,7 +35,7 @@ stage::ColorTransform getColours(MenuPanel& menu, const stage::Node& swatch)
     menu.newColour = base.withSolidColor(fill);
     menu.newColourLines = base.withSolidColor(line);
     menu.lastSample = line;  // the last pixel read
-    return *menu.newColour;
+    return {*menu.newColour, *menu.newColourLines};
 }
 
 stage::Node& swatchUnderPointer(MenuPanel& menu, stage::Container& strip)
@@ -59,5 +54,7 @@ stage::Node& swatchUnderPointer(MenuPanel& menu, stage::Container& strip)
     }
     return strip;
 }
+
+Sample sampleClicked(MenuPanel& menu, stage::Container& strip) { return getColours(menu, swatchUnderPointer(menu, strip)); }
 
 }  // namespace poppet

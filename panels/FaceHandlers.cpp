@@ -11,8 +11,9 @@
 
 #include "assets/DollContract.h"
 #include "assets/FacePanelContract.h"
-#include "menu/ColourStrip.h"
+#include "core/Layers.h"
 #include "menu/MenuPanel.h"
+#include "menu/Sampling.h"
 #include "panels/FaceTints.h"
 #include "stage/Clip.h"
 #include "stage/Events.h"
@@ -24,30 +25,12 @@ namespace face = assets::face;
 
 namespace {
 
-struct Sample {
-    stage::ColorTransform fill, line;
-};
-
 // The colours of the swatch under the pointer in the strip whose click is handled.
-std::optional<Sample> sampleClicked(MenuPanel& menu, stage::Event& e)
+std::optional<Sample> clickedColours(MenuPanel& menu, stage::Event& e)
 {
     auto* strip = dynamic_cast<stage::Container*>(e.currentTarget);
     if (!strip) return std::nullopt;
-    Sample s;
-    s.fill = getColours(menu, swatchUnderPointer(menu, *strip));
-    s.line = *menu.newColourLines;
-    return s;
-}
-
-void sendTo(stage::Node* layer, int frame)
-{
-    if (auto* clip = dynamic_cast<stage::Clip*>(layer)) clip->gotoAndStop(frame);
-}
-
-int frameOf(stage::Node* layer)
-{
-    auto* clip = dynamic_cast<stage::Clip*>(layer);
-    return clip ? clip->currentFrame() : 1;
+    return sampleClicked(menu, *strip);
 }
 
 // The child of the listening container that holds the event's target (the clicked preview).
@@ -63,20 +46,20 @@ template <class Change> void eachMakeUp(MenuPanel& menu, std::string_view part, 
 {
     if (stage::Node* onDoll = dollEyesPart(menu, part)) change(*onDoll);
     for (stage::Node* preview : facePreviews(menu, face::kEyes))
-        if (stage::Node* layer = childNamed(preview, part)) change(*layer);
+        if (stage::Node* layer = nodeAt(preview, part)) change(*layer);
 }
 
 // The saved opacity: that of the part in the first eye preview.
 double savedOpacity(MenuPanel& menu, std::string_view part)
 {
     auto previews = facePreviews(menu, face::kEyes);
-    stage::Node* first = previews.empty() ? nullptr : childNamed(previews.front(), part);
+    stage::Node* first = previews.empty() ? nullptr : nodeAt(previews.front(), part);
     return first ? first->alpha() : 1.0;
 }
 
 void makeUpColoursClick(MenuPanel& menu, stage::Event& e, std::string_view part)
 {
-    auto s = sampleClicked(menu, e);
+    auto s = clickedColours(menu, e);
     if (!s) return;
     double opacity = savedOpacity(menu, part);  // before the tint resets it
     eachMakeUp(menu, part, [&](stage::Node& layer) {
@@ -106,9 +89,9 @@ template <size_t N>
 void pickStyle(MenuPanel& menu, stage::Event& e, std::string_view feature, const std::array<std::string_view, N>& parts)
 {
     if (!e.currentTarget) return;
-    int frame = frameOf(childNamed(e.currentTarget, doll::kLines));
+    int frame = frameOf(nodeAt(e.currentTarget, doll::kLines));
     stage::Node* onDoll = bodyPart(menu, feature);
-    for (std::string_view part : parts) sendTo(childNamed(onDoll, part), frame);
+    for (std::string_view part : parts) sendTo(nodeAt(onDoll, part), frame);
 }
 
 // One look further; the last look stays.
@@ -121,7 +104,7 @@ void nextLook(MenuPanel& menu, std::string_view layer)
 
 void skinColoursClick(MenuPanel& menu, stage::Event& e)
 {
-    if (auto s = sampleClicked(menu, e)) tintSkin(menu, s->fill, s->line);
+    if (auto s = clickedColours(menu, e)) tintSkin(menu, s->fill, s->line);
 }
 
 void browsClick(MenuPanel& menu, stage::Event& e)
@@ -137,7 +120,7 @@ void eyesClick(MenuPanel& menu, stage::Event& e) { pickStyle(menu, e, doll::kEye
 
 void eyesColoursClick(MenuPanel& menu, stage::Event& e)
 {
-    if (auto s = sampleClicked(menu, e)) tintEyeColour(menu, s->fill, s->line);
+    if (auto s = clickedColours(menu, e)) tintEyeColour(menu, s->fill, s->line);
 }
 
 void linerColoursClick(MenuPanel& menu, stage::Event& e) { makeUpColoursClick(menu, e, doll::kLiner); }
@@ -151,7 +134,7 @@ void lipsClick(MenuPanel& menu, stage::Event& e) { pickStyle(menu, e, doll::kLip
 
 void lipsColoursClick(MenuPanel& menu, stage::Event& e)
 {
-    if (auto s = sampleClicked(menu, e)) tintLipColour(menu, s->fill, s->line);
+    if (auto s = clickedColours(menu, e)) tintLipColour(menu, s->fill, s->line);
 }
 
 void frecklesClick(MenuPanel& menu, stage::Event&) { nextLook(menu, doll::kFreckles); }

@@ -1,8 +1,9 @@
 // Panel 1, the face: its three tabs as one table (what each tab shows, which handlers it
 // attaches and where, which strips it wires to the swipe), and the routines that open and close
-// the panel and switch tabs from that table. Only the open tab's handlers are ever attached;
-// the open tab (`currentGeneticsTab`) outlives closing the panel. Peers: panels/FaceHandlers.cpp
-// (what each handler does), panels/Redeal.h (randomize and chaos), menu/ColourStrip.h.
+// the panel and follow a tab click from that table. Only the open tab's handlers are ever
+// attached; the open tab (`currentGeneticsTab`) outlives closing the panel. Peers:
+// panels/FaceHandlers.h (what each handler does), panels/Redeal.h (randomize and chaos),
+// menu/Tabs.h (the tab looks), menu/ColourStrip.h.
 #include "panels/FacePanel.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "assets/FacePanelContract.h"
+#include "assets/MenuContract.h"
 #include "menu/ColourStrip.h"
 #include "menu/MenuPanel.h"
 #include "panels/FaceHandlers.h"
@@ -50,9 +52,11 @@ struct Tab {
 void randomizeHandler(MenuPanel& menu, stage::Event&) { randomizeClick(menu); }
 void chaosHandler(MenuPanel& menu, stage::Event&) { chaosClick(menu); }
 
-const std::array<Tab, 3>& tabs()
+constexpr int kTabs = assets::menu::kTabsOfPanel[1];
+
+const std::array<Tab, kTabs>& tabs()
 {
-    static const std::array<Tab, 3> table = {{
+    static const std::array<Tab, kTabs> table = {{
         {{face::kRandomize, face::kChaos, face::kSkinColours, face::kBrows, face::kEyes, face::kEyesColours},
          {{face::kSkinColours, "skinColoursClick", On::Control, Scrolls::Yes, skinColoursClick},
           {face::kBrows, "browsClick", On::Control, Scrolls::No, browsClick},
@@ -77,7 +81,7 @@ const std::array<Tab, 3>& tabs()
     return table;
 }
 
-const Tab& tabRow(int n) { return tabs()[size_t(std::clamp(n, 1, 3) - 1)]; }
+const Tab& tabRow(int n) { return tabs()[size_t(std::clamp(n, 1, kTabs) - 1)]; }
 
 // The nodes a wiring row puts its handler on.
 std::vector<stage::Node*> targetsOf(MenuPanel& menu, const Wiring& w)
@@ -125,7 +129,7 @@ void panels1removeListeners(MenuPanel& menu)
 // Shows the controls of tab n and hides those of the other tabs, each with its well.
 void showControlsOf(MenuPanel& menu, int n)
 {
-    for (int t = 1; t <= 3; ++t)
+    for (int t = 1; t <= kTabs; ++t)
         for (std::string_view name : tabRow(t).shown) {
             if (stage::Node* control = faceControl(menu, name)) control->setVisible(t == n);
             if (stage::Node* well = faceControl(menu, std::string(name) + std::string(face::kWellSuffix)))
@@ -133,46 +137,31 @@ void showControlsOf(MenuPanel& menu, int n)
         }
 }
 
-void tabClick(MenuPanel& menu, int n)
+// After the tab looks have switched: tab n becomes the open tab, its controls show and only its
+// handlers stay attached.
+void tabSelected(MenuPanel& menu, int n)
 {
     menu.currentGeneticsTab = n;
-    for (int t = 1; t <= 3; ++t)
-        if (auto* tab = dynamic_cast<stage::Clip*>(childNamed(faceControl(menu, face::kTabs[size_t(t - 1)]), face::kTab)))
-            tab->gotoAndStop(t == n ? 1 : 2);
     showControlsOf(menu, n);
     panels1removeListeners(menu);
     attachTab(menu, n);
 }
 
-struct TabHandler {
-    std::string_view tab;
-    std::string_view key;
-    int number;
-};
-constexpr std::array<TabHandler, 3> kTabHandlers = {{
-    {face::kTab1, "tab1click", 1},
-    {face::kTab2, "tab2click", 2},
-    {face::kTab3, "tab3click", 3},
-}};
+// The panel's own part of panels1add / panels1remove: the open tab's handlers on, every
+// handler off.
+void facePanelOpen(MenuPanel& menu) { attachTab(menu, menu.currentGeneticsTab); }
+void facePanelClose(MenuPanel& menu) { panels1removeListeners(menu); }
 
 }  // namespace
 
-void facePanelOpen(MenuPanel& menu)
+PanelRow facePanel()
 {
-    attachTab(menu, menu.currentGeneticsTab);
-    for (const TabHandler& t : kTabHandlers)
-        if (stage::Node* tab = faceControl(menu, t.tab)) {
-            int n = t.number;
-            tab->addListener(stage::EventType::Click, std::string(t.key),
-                             [&menu, n](stage::Event&) { tabClick(menu, n); });
-        }
-}
-
-void facePanelClose(MenuPanel& menu)
-{
-    panels1removeListeners(menu);
-    for (const TabHandler& t : kTabHandlers)
-        if (stage::Node* tab = faceControl(menu, t.tab)) tab->removeListener(stage::EventType::Click, std::string(t.key));
+    return {.panel = 1,
+            .zoom = {4, -50},
+            .swipe = SwipeEnd::OnOpening,
+            .open = facePanelOpen,
+            .close = facePanelClose,
+            .tabSelected = tabSelected};
 }
 
 }  // namespace poppet

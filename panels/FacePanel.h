@@ -2,14 +2,13 @@
 // freckles, blush, lips and lip colour, on three tabs; the randomize and chaos buttons.
 #pragma once
 
+#include "menu/Navigator.h"
+
 namespace poppet {
 
-class MenuPanel;
-
-// The panel-specific part of panels1add / panels1remove (the navigator applies the zoom and
-// ends swipe tracking): attaches / detaches the tab handlers, the open tab's controls and the
-// re-deal buttons.
-void facePanelOpen(MenuPanel& menu);
-void facePanelClose(MenuPanel& menu);
+// The face panel's row: zoom 4 at y -50, swipe tracking ended on opening; opening attaches the
+// handlers of the open tab, closing detaches them all, a tab click shows that tab's controls
+// and attaches its handlers.
+PanelRow facePanel();
 
 }  // namespace poppet

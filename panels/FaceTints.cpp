@@ -4,6 +4,7 @@
 
 #include "assets/DollContract.h"
 #include "assets/FacePanelContract.h"
+#include "core/Layers.h"
 #include "menu/MenuPanel.h"
 
 namespace poppet {
@@ -11,27 +12,21 @@ namespace poppet {
 namespace doll = assets::doll;
 namespace face = assets::face;
 
-stage::Node* childNamed(stage::Node* parent, std::string_view name)
-{
-    auto* container = dynamic_cast<stage::Container*>(parent);
-    return container ? container->childByName(name) : nullptr;
-}
-
 stage::Container* dollBody(MenuPanel& menu)
 {
-    return dynamic_cast<stage::Container*>(childNamed(menu.grl, doll::kBody));
+    return dynamic_cast<stage::Container*>(nodeAt(menu.grl, doll::kBody));
 }
 
-stage::Node* bodyPart(MenuPanel& menu, std::string_view part) { return childNamed(dollBody(menu), part); }
+stage::Node* bodyPart(MenuPanel& menu, std::string_view part) { return nodeAt(dollBody(menu), part); }
 
 stage::Node* dollEyesPart(MenuPanel& menu, std::string_view part)
 {
-    return childNamed(bodyPart(menu, doll::kEyes), part);
+    return nodeAt(bodyPart(menu, doll::kEyes), part);
 }
 
 stage::Node* dollLipsPart(MenuPanel& menu, std::string_view part)
 {
-    return childNamed(bodyPart(menu, doll::kLips), part);
+    return nodeAt(bodyPart(menu, doll::kLips), part);
 }
 
 stage::Node* faceControl(MenuPanel& menu, std::string_view name)
@@ -69,11 +64,11 @@ void tintFeature(MenuPanel& menu, std::string_view feature, std::string_view pre
                  const stage::ColorTransform& fill, const stage::ColorTransform& line)
 {
     stage::Node* onDoll = bodyPart(menu, feature);
-    setTint(childNamed(onDoll, doll::kLines), line);
-    setTint(childNamed(onDoll, doll::kColours), fill);
+    setTint(nodeAt(onDoll, doll::kLines), line);
+    setTint(nodeAt(onDoll, doll::kColours), fill);
     for (stage::Node* preview : facePreviews(menu, previews)) {
-        setTint(childNamed(preview, doll::kLines), line);
-        setTint(childNamed(preview, doll::kColours), fill);
+        setTint(nodeAt(preview, doll::kLines), line);
+        setTint(nodeAt(preview, doll::kColours), fill);
     }
 }
 

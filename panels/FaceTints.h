@@ -15,8 +15,6 @@ namespace poppet {
 
 class MenuPanel;
 
-// A named child of a node that is a container, or null.
-stage::Node* childNamed(stage::Node* parent, std::string_view name);
 // `body` of the doll, and a sub-layer of it, of its `eyes` and of its `lips` (or null).
 stage::Container* dollBody(MenuPanel& menu);
 stage::Node* bodyPart(MenuPanel& menu, std::string_view part);

@@ -13,8 +13,11 @@
 
 #include "assets/DollContract.h"
 #include "assets/HairPanelContract.h"
+#include "assets/MenuContract.h"
+#include "core/Layers.h"
 #include "menu/ColourStrip.h"
 #include "menu/MenuPanel.h"
+#include "menu/Sampling.h"
 #include "panels/FaceTints.h"
 #include "panels/HairTints.h"
 #include "stage/Clip.h"
@@ -62,22 +65,18 @@ constexpr std::array<ColourStrip, 3> kColourStrips = {{
     {hair::kHairColours3, "hairColours3Click", HairColour::Third},
 }};
 
-struct TabRow {
-    std::string_view tab;
-    std::string_view key;
-    std::vector<std::string_view> shown;
-};
-const std::array<TabRow, 3>& tabRows()
+// What each tab shows: tab 1 the bangs, tab 2 the pull-backs, tab 3 the hairstyles with the
+// arrow that says their strip scrolls. Every other control of this list is hidden.
+constexpr int kTabs = assets::menu::kTabsOfPanel[2];
+const std::array<std::vector<std::string_view>, kTabs>& tabControls()
 {
-    static const std::array<TabRow, 3> table = {{
-        {hair::kTab1, "tab1click2", {hair::kBangs}},
-        {hair::kTab2, "tab2click2", {hair::kPullBack}},
-        {hair::kTab3, "tab3click2", {hair::kHair, hair::kArrow}},
+    static const std::array<std::vector<std::string_view>, kTabs> table = {{
+        {hair::kBangs},
+        {hair::kPullBack},
+        {hair::kHair, hair::kArrow},
     }};
     return table;
 }
-// Every control a tab shows or hides.
-constexpr std::array<std::string_view, 4> kTabControls = {hair::kBangs, hair::kPullBack, hair::kHair, hair::kArrow};
 
 stage::Node* control(MenuPanel& menu, std::string_view name) { return menu.panel(2).childByName(name); }
 stage::Container* strip(MenuPanel& menu, std::string_view name)
@@ -92,7 +91,7 @@ void styleClick(MenuPanel& menu, const StyleList& row, stage::Node& preview)
         setRightLimit(menu, hair::kHairRightLimit);
         if (!swipeAtRest(menu)) return;  // the click that ends a swipe picks nothing
     }
-    auto* inner = dynamic_cast<stage::Clip*>(childNamed(&preview, row.previewClips.front()));
+    auto* inner = dynamic_cast<stage::Clip*>(nodeAt(&preview, row.previewClips.front()));
     int n = hairStyleOf(inner);
     if (n == 0) return;
     std::vector<stage::Clip*> layers;
@@ -115,21 +114,20 @@ void colourClick(MenuPanel& menu, const ColourStrip& row, stage::Container& list
 {
     setRightLimit(menu, hair::kHairColoursRightLimit);
     if (!swipeAtRest(menu)) return;
-    stage::ColorTransform fill = getColours(menu, swatchUnderPointer(menu, list));
-    stage::ColorTransform line = *menu.newColourLines;
-    tintDollHair(menu, row.colour, fill, line);
-    tintHairLayers(hairPreviewClips(menu), row.colour, fill, line);
+    const Sample s = sampleClicked(menu, list);
+    tintDollHair(menu, row.colour, s.fill, s.line);
+    tintHairLayers(hairPreviewClips(menu), row.colour, s.fill, s.line);
     menu.draggiesNeedReRunning = true;
 }
 
-void tabClick(MenuPanel& menu, const TabRow& clicked)
+// After the tab looks have switched: the controls of tab n show, the others hide.
+void tabSelected(MenuPanel& menu, int n)
 {
-    for (const TabRow& row : tabRows())
-        if (auto* tab = dynamic_cast<stage::Clip*>(childNamed(control(menu, row.tab), hair::kTab)))
-            tab->gotoAndStop(&row == &clicked ? 1 : 2);
-    for (std::string_view name : kTabControls)
-        if (stage::Node* node = control(menu, name))
-            node->setVisible(std::find(clicked.shown.begin(), clicked.shown.end(), name) != clicked.shown.end());
+    const std::vector<std::string_view>& shown = tabControls()[size_t(std::clamp(n, 1, kTabs) - 1)];
+    for (const std::vector<std::string_view>& controls : tabControls())
+        for (std::string_view name : controls)
+            if (stage::Node* node = control(menu, name))
+                node->setVisible(std::find(shown.begin(), shown.end(), name) != shown.end());
 }
 
 // The previews of a list take the tints of its first doll layer (both clips of a hair preview
@@ -142,13 +140,13 @@ void catchUpPreviews(MenuPanel& menu, const StyleList& row)
         for (std::string_view clip : row.previewClips)
             for (std::string_view part : doll::kHairParts) {
                 stage::Node* from = source->childByName(part);
-                stage::Node* to = childNamed(childNamed(preview, clip), part);
+                stage::Node* to = nodeAt(preview, pathOf({clip, part}));
                 if (from && to) to->setColorTransform(from->colorTransform());
             }
 }
 
-}  // namespace
-
+// The panel's own part of panels2add: the previews catch up with hair colours dealt elsewhere,
+// the handlers go on and the strips get the swipe.
 void hairPanelOpen(MenuPanel& menu)
 {
     MenuPanel* m = &menu;
@@ -168,12 +166,9 @@ void hairPanelOpen(MenuPanel& menu)
         if (stage::Container* list = row.scrolls ? strip(menu, row.list) : nullptr) wireSwipe(menu, *list);
     for (const ColourStrip& row : kColourStrips)
         if (stage::Container* list = strip(menu, row.strip)) wireSwipe(menu, *list);
-    for (const TabRow& row : tabRows())
-        if (stage::Node* tab = control(menu, row.tab))
-            tab->addListener(stage::EventType::Click, std::string(row.key),
-                             [m, &row](stage::Event&) { tabClick(*m, row); });
 }
 
+// The panel's own part of panels2remove: every handler and swipe off.
 void hairPanelClose(MenuPanel& menu)
 {
     for (const StyleList& row : styleLists()) {
@@ -186,8 +181,18 @@ void hairPanelClose(MenuPanel& menu)
             list->removeListener(stage::EventType::Click, std::string(row.key));
             unwireSwipe(*list);
         }
-    for (const TabRow& row : tabRows())
-        if (stage::Node* tab = control(menu, row.tab)) tab->removeListener(stage::EventType::Click, std::string(row.key));
+}
+
+}  // namespace
+
+PanelRow hairPanel()
+{
+    return {.panel = 2,
+            .zoom = {3, -50},
+            .swipe = SwipeEnd::OnOpeningAndClosing,
+            .open = hairPanelOpen,
+            .close = hairPanelClose,
+            .tabSelected = tabSelected};
 }
 
 }  // namespace poppet

@@ -7,6 +7,7 @@
 
 #include "assets/DollContract.h"
 #include "assets/HairPanelContract.h"
+#include "core/Layers.h"
 #include "menu/MenuPanel.h"
 #include "panels/FaceTints.h"
 
@@ -46,14 +47,14 @@ stage::Node* hairControl(MenuPanel& menu, std::string_view name) { return menu.p
 
 void addClip(std::vector<stage::Clip*>& out, stage::Node* preview, std::string_view name)
 {
-    if (auto* clip = dynamic_cast<stage::Clip*>(childNamed(preview, name))) out.push_back(clip);
+    if (auto* clip = dynamic_cast<stage::Clip*>(nodeAt(preview, name))) out.push_back(clip);
 }
 
 }  // namespace
 
 stage::Clip* dollHairLayer(MenuPanel& menu, std::string_view name)
 {
-    return dynamic_cast<stage::Clip*>(childNamed(menu.grl, name));
+    return dynamic_cast<stage::Clip*>(nodeAt(menu.grl, name));
 }
 
 std::vector<stage::Clip*> dollHairLayers(MenuPanel& menu)

@@ -3,17 +3,18 @@
 // the palettes. Both then deal the same styles: brows, any eye style, lips, freckles, blush, any
 // of the seventeen hairstyles (shown again if the player had hidden the hair), and bangs and
 // pull-back by hairstyle. Garments, make-up tints and draggies are left alone.
-// Peers: character/LookDeal.h, character/LookTables.h.
+// Peers: panels/LookDeal.h, panels/LookTables.h.
 #include "panels/Redeal.h"
 
 #include <algorithm>
 
 #include "assets/DollContract.h"
-#include "character/LookDeal.h"
-#include "character/LookTables.h"
+#include "core/Layers.h"
 #include "menu/MenuPanel.h"
 #include "panels/FaceTints.h"
 #include "panels/HairTints.h"
+#include "panels/LookDeal.h"
+#include "panels/LookTables.h"
 #include "stage/Clip.h"
 
 namespace poppet {
@@ -27,7 +28,7 @@ namespace {
 void dealSpots(MenuPanel& menu, std::string_view layer)
 {
     int f = looks::drawWholeNumber(menu.stage(), looks::kSpotsDraw) - looks::kSpotsOffset;
-    if (auto* clip = dynamic_cast<stage::Clip*>(bodyPart(menu, layer))) clip->gotoAndStop(std::max(f, 1));
+    sendTo(bodyPart(menu, layer), std::max(f, 1));
 }
 
 void dealBangs(MenuPanel& menu, int hairstyle)

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assets/ShellContract.h"
-#include "shell/DeviceClass.h"
+#include "core/DeviceClass.h"
 #include "shell/MainScene.h"
 #include "shell/SceneParts.h"
 #include "stage/Assert.h"

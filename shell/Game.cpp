@@ -1,6 +1,10 @@
 #include "shell/Game.h"
 
-#include "shell/GameClasses.h"
+#include "character/CharacterClasses.h"
+#include "menu/MenuClasses.h"
+#include "panels/DressingPanels.h"
+#include "panels/GirlInit.h"
+#include "shell/ShellClasses.h"
 
 namespace poppet {
 
@@ -9,7 +13,8 @@ void registerGame(stage::AssetLibrary& library)
     registerShellClasses(library);
     registerSceneClasses(library);
     registerCharacterClasses(library);
-    registerMenuClasses(library);
+    // The menu is handed what it cannot include: every panel's row and the initial look.
+    registerMenuClasses(library, MenuSetup{dressingPanels(), girlInit});
 }
 
 }  // namespace poppet

@@ -4,13 +4,13 @@
 // missing formula means the value the art placed is left alone. Rows are applied in order, and
 // a formula may read what earlier rows set (the backdrop's scale s, the splash's scale), so
 // the rows read like the layout tables they come from. Peers: shell/MainScene.cpp (applies
-// them on frames 2 and 3), shell/DeviceClass.h.
+// them on frames 2 and 3), core/DeviceClass.h.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
-#include "shell/DeviceClass.h"
+#include "core/DeviceClass.h"
 
 namespace stage { class Container; }
 

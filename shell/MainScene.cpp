@@ -1,8 +1,3 @@
-// Start-up and character creation of mainScene. The clip plays its three frames once, one per
-// tick: the first makes the display unscaled and anchored top-left, the second reads the display
-// size and sizes the splash, the third lays everything out for the device class, wires the
-// title screen, stops, creates the first character and wires the five character buttons.
-// Peers: shell/Layout.cpp (the layout tables), shell/SceneComposer.cpp (the scene routines).
 #include "shell/MainScene.h"
 
 #include <charconv>
@@ -10,6 +5,7 @@
 
 #include "assets/MenuContract.h"
 #include "assets/ShellContract.h"
+#include "menu/MenuPanel.h"
 #include "shell/Layout.h"
 #include "shell/SceneParts.h"
 #include "stage/AssetLibrary.h"
@@ -49,38 +45,38 @@ constexpr const char* kPlayGameClick = "playGameClick";
 
 }  // namespace
 
-MainScene::MainScene(stage::Clip& clip, stage::Stage& stage) : m_clip(clip), m_stage(stage)
+MainScene::MainScene(stage::Clip& clip, stage::Stage& stage) : SceneComposer(clip, stage)
 {
-    m_clip.setFrameScript(1, [this] { firstFrame(); });
-    m_clip.setFrameScript(2, [this] { secondFrame(); });
-    m_clip.setFrameScript(3, [this] { thirdFrame(); });
+    clip.setFrameScript(1, [this] { firstFrame(); });
+    clip.setFrameScript(2, [this] { secondFrame(); });
+    clip.setFrameScript(3, [this] { thirdFrame(); });
 }
 
 void MainScene::firstFrame()
 {
-    if (m_stage.platform().display) m_stage.platform().display->setUnscaledTopLeft();
+    if (stage().platform().display) stage().platform().display->setUnscaledTopLeft();
 }
 
 void MainScene::secondFrame()
 {
-    screenWidth = m_stage.width();
-    screenHeight = m_stage.height();
+    screenWidth = stage().width();
+    screenHeight = stage().height();
     m_deviceClass = deviceClassOf(screenWidth, screenHeight);
-    layout::apply(layout::splashSizing(), m_clip, m_deviceClass, screenWidth, screenHeight);
+    layout::apply(layout::splashSizing(), clip(), m_deviceClass, screenWidth, screenHeight);
 }
 
 void MainScene::thirdFrame()
 {
-    if (auto* title = m_clip.child<stage::Container>(names::kTitleScreen))
+    if (auto* title = clip().child<stage::Container>(names::kTitleScreen))
         if (stage::Node* playGame = title->childByName(names::kPlayGame))
             playGame->addListener(EventType::Click, kPlayGameClick, [this](stage::Event&) { playGameClick(); });
 
     m_deviceClass = deviceClassOf(screenWidth, screenHeight);
-    m_stage.log(debugLineOf(m_deviceClass));
-    layout::apply(layout::classLayout(), m_clip, m_deviceClass, screenWidth, screenHeight);
-    layout::apply(layout::commonLayout(), m_clip, m_deviceClass, screenWidth, screenHeight);
+    stage().log(debugLineOf(m_deviceClass));
+    layout::apply(layout::classLayout(), clip(), m_deviceClass, screenWidth, screenHeight);
+    layout::apply(layout::commonLayout(), clip(), m_deviceClass, screenWidth, screenHeight);
 
-    m_clip.stop();
+    clip().stop();
 
     redrawBitmap = true;
     currentCharacterScaleX = 1;
@@ -89,7 +85,7 @@ void MainScene::thirdFrame()
     addCharacterToScene();
 
     for (const ButtonWiring& w : kButtonWiring) {
-        stage::Node* button = m_clip.childByName(w.button);
+        stage::Node* button = clip().childByName(w.button);
         if (!button) continue;
         auto run = w.run;
         button->addListener(w.event, std::string(w.handler), [this, run](stage::Event&) { (this->*run)(); });
@@ -98,18 +94,18 @@ void MainScene::thirdFrame()
 
 void MainScene::playGameClick()
 {
-    if (stage::Node* title = m_clip.childByName(names::kTitleScreen)) title->setVisible(false);
+    if (stage::Node* title = clip().childByName(names::kTitleScreen)) title->setVisible(false);
 }
 
 void MainScene::addCharacterToScene()
 {
-    stage::Container& characters = scene::charactersOf(m_clip);
-    stage::Node* backdrop = m_clip.childByName(names::kBackdrop);
-    m_stage.log(numberText(characters.y()));
-    m_stage.log(numberText(backdrop ? backdrop->y() : 0));
+    stage::Container& characters = scene::charactersOf(clip());
+    stage::Node* backdrop = clip().childByName(names::kBackdrop);
+    stage().log(numberText(characters.y()));
+    stage().log(numberText(backdrop ? backdrop->y() : 0));
 
     const std::string key(assets::menu::kXgirl);
-    if (!m_stage.library().has(key)) return;
+    if (!stage().library().has(key)) return;
 
     for (const auto& child : characters.children()) {
         child->setAlpha(1);
@@ -123,16 +119,21 @@ void MainScene::addCharacterToScene()
     currentCharacterScaleX = 1;
     currentCharacterScaleY = 1;
 
-    std::unique_ptr<stage::Node> made = m_stage.library().make(key);
+    std::unique_ptr<stage::Node> made = stage().library().make(key);
     if (!made) return;
     made->setPosition(0, 0);
     made->setScale(1);
     stage::Node& character = characters.addChild(std::move(made));
 
-    if (stage::Node* panel = scene::backgroundsOf(m_clip)) panel->setVisible(false);
+    if (stage::Node* panel = scene::backgroundsOf(clip())) panel->setVisible(false);
     hideCharacterButtons();
-    if (auto* c = dynamic_cast<stage::Container*>(&character))
+    if (auto* c = dynamic_cast<stage::Container*>(&character)) {
         if (stage::Node* effects = c->childByName(assets::menu::kEffectsLayer)) effects->setVisible(false);
+        // The menu below cannot reach the scene: its done button runs what it is handed here.
+        if (stage::Node* menuClip = c->childByName(assets::menu::kPanels))
+            if (MenuPanel* menu = menuOf(*menuClip))
+                menu->setDoneAction([this](stage::Clip& doneMenu) { doneDollClick(doneMenu); });
+    }
 
     if (m_deviceClass == DeviceClass::Tall) {
         if (backdrop) backdrop->setY(screenHeight / 30.0);

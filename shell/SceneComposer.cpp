@@ -1,13 +1,9 @@
-// The scene composer of mainScene: the switch between dressing mode and scene mode (edit,
-// done, remove), the five character buttons (flip, enlarge, shrink), picking and dragging a
-// character with a press anywhere in scene mode, and doRedraw, which captures the lit copy of
-// every character. Peers: shell/MainScene.cpp (start-up, character creation),
-// shell/BackgroundsPanel.cpp (backdrops and saving), shell/SceneParts.h (the named parts).
+#include "shell/SceneComposer.h"
+
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "shell/MainScene.h"
 #include "shell/SceneParts.h"
 #include "stage/Bitmap.h"
 #include "stage/Capture.h"
@@ -97,7 +93,7 @@ stage::Clip* characterUnder(const std::vector<stage::HitObject>& under, const st
 
 }  // namespace
 
-stage::Clip* MainScene::selectedCharacter() const
+stage::Clip* SceneComposer::selectedCharacter() const
 {
     const stage::Container& characters = charactersOf(m_clip);
     for (int i = characters.numChildren() - 1; i >= 0; --i)
@@ -105,21 +101,21 @@ stage::Clip* MainScene::selectedCharacter() const
     return nullptr;
 }
 
-void MainScene::listenForScenePresses()
+void SceneComposer::listenForScenePresses()
 {
     m_stage.root().addListener(stage::EventType::Press, kStartDraggingFairy,
                                [this](stage::Event& e) { startDraggingFairy(e); });
 }
 
-void MainScene::stopListeningForScenePresses()
+void SceneComposer::stopListeningForScenePresses()
 {
     m_stage.root().removeListener(stage::EventType::Press, kStartDraggingFairy);
 }
 
-void MainScene::hideCharacterButtons() { setCharacterButtonsVisible(m_clip, false); }
-void MainScene::showCharacterButtons() { setCharacterButtonsVisible(m_clip, true); }
+void SceneComposer::hideCharacterButtons() { setCharacterButtonsVisible(m_clip, false); }
+void SceneComposer::showCharacterButtons() { setCharacterButtonsVisible(m_clip, true); }
 
-void MainScene::editCharacterClick()
+void SceneComposer::editCharacterClick()
 {
     stage::Clip* c = selectedCharacter();
     if (!c) return;
@@ -144,7 +140,7 @@ void MainScene::editCharacterClick()
     dollOf(*c).setFilters({});
 }
 
-void MainScene::doneDollClick(stage::Clip& menu)
+void SceneComposer::doneDollClick(stage::Clip& menu)
 {
     menu.setVisible(false);
     auto* c = dynamic_cast<stage::Clip*>(menu.parent());
@@ -168,7 +164,7 @@ void MainScene::doneDollClick(stage::Clip& menu)
     }
 }
 
-void MainScene::removeCharacterClick()
+void SceneComposer::removeCharacterClick()
 {
     hideCharacterButtons();
     stage::Container& characters = charactersOf(m_clip);
@@ -177,15 +173,15 @@ void MainScene::removeCharacterClick()
     listenForScenePresses();
 }
 
-void MainScene::flipCharacterClick()
+void SceneComposer::flipCharacterClick()
 {
     if (stage::Clip* c = selectedCharacter()) c->setScaleX(-c->scaleX());
 }
 
-void MainScene::enlargeCharacterClick() { resize(selectedCharacter(), kEnlarge); }
-void MainScene::shrinkCharacterClick() { resize(selectedCharacter(), kShrink); }
+void SceneComposer::enlargeCharacterClick() { resize(selectedCharacter(), kEnlarge); }
+void SceneComposer::shrinkCharacterClick() { resize(selectedCharacter(), kShrink); }
 
-void MainScene::startDraggingFairy(stage::Event& e)
+void SceneComposer::startDraggingFairy(stage::Event& e)
 {
     // The display point is mainScene's own point: mainScene stands at the display's origin.
     const std::vector<stage::HitObject> under = m_stage.objectsUnderPoint(e.stagePoint);
@@ -203,14 +199,14 @@ void MainScene::startDraggingFairy(stage::Event& e)
     currentFairyDrag = c;
 }
 
-void MainScene::releaseDraggingFairy(stage::Event&)
+void SceneComposer::releaseDraggingFairy(stage::Event&)
 {
     if (m_stage.draggedNode() && m_stage.draggedNode() == currentFairyDrag.get()) m_stage.stopDrag();
     m_stage.root().removeListener(stage::EventType::Release, kReleaseDraggingFairy);
     currentFairyDrag = nullptr;
 }
 
-void MainScene::doRedraw()
+void SceneComposer::doRedraw()
 {
     stage::Clip& backdrop = backdropOf(m_clip);
     stage::Node& book = bookOf(m_clip);

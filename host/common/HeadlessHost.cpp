@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "host/common/NodePath.h"
 #include "stage/Container.h"
+#include "stage/NodePath.h"
 
 namespace host {
 
@@ -70,7 +70,7 @@ stage::Node* HeadlessHost::find(std::string_view path, std::string* error)
         if (error) *error = "no root";
         return nullptr;
     }
-    return resolvePath(*root(), path, error);
+    return stage::resolvePath(*root(), path, error);
 }
 
 std::optional<stage::Point> HeadlessHost::pointTargeting(stage::Node& node)

@@ -13,7 +13,7 @@
 #include "art/Art.h"
 #include "assets/Catalogue.h"
 #include "host/common/HeadlessHost.h"
-#include "host/common/NodePath.h"
+#include "stage/NodePath.h"
 #include "shell/Game.h"
 #include "stage/Clip.h"
 #include "stage/Container.h"
@@ -85,7 +85,7 @@ TEST_P(ContractTest, ArtHasIt)
     stage::Node* root = ArtWorld::get().instance(key);
     ASSERT_NE(root, nullptr) << "the library has no class \"" << key << "\"";
     std::string error;
-    stage::Node* node = path.empty() ? root : host::resolvePath(*root, path, &error);
+    stage::Node* node = stage::resolvePath(*root, path, &error);
     ASSERT_NE(node, nullptr) << key << ": no " << path << " (" << error << ")";
     EXPECT_TRUE(kindMatches(row.kind, node->kind()))
         << key << "." << path << " is a " << stage::kindName(node->kind()) << ", wanted " << kindWord(row.kind);

@@ -2,7 +2,7 @@
 // through to what lies beneath; draggies in the re-enabled containers take them.
 #include <gtest/gtest.h>
 
-#include "shell/GameClasses.h"
+#include "character/CharacterClasses.h"
 #include "tests/character/CharacterFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "shell/GameClasses.h"
+#include "character/CharacterClasses.h"
 #include "tests/character/CharacterFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "art/panels/Palettes.h"
-#include "character/LookTables.h"
+#include "panels/LookTables.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <set>
 
-#include "character/GirlInit.h"
-#include "character/LookTables.h"
+#include "panels/GirlInit.h"
+#include "panels/LookTables.h"
 #include "tests/looks/LooksFixture.h"
 
 namespace lookstest {

@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "character/LookDeal.h"
 #include "menu/MenuPanel.h"
+#include "panels/LookDeal.h"
 #include "stage/Clip.h"
 #include "stage/ColorTransform.h"
 #include "stage/Container.h"

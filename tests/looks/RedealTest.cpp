@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "character/LookDeal.h"
-#include "character/LookTables.h"
+#include "panels/LookDeal.h"
+#include "panels/LookTables.h"
 #include "panels/Redeal.h"
 #include "tests/looks/LooksFixture.h"
 

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "menu/MenuPanel.h"
+#include "menu/MenuServices.h"
 #include "stage/AssetLibrary.h"
+#include "stage/Clip.h"
 #include "stage/Stage.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "shell/GameClasses.h"
+#include "shell/ShellClasses.h"
 #include "shell/SceneParts.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Bitmap.h"

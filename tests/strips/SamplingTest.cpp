@@ -9,6 +9,7 @@
 #include <string>
 
 #include "art/panels/ColourStrips.h"
+#include "menu/Sampling.h"
 #include "stage/Shape.h"
 #include "stage/Surface.h"
 #include "tests/strips/StripFixture.h"
@@ -80,11 +81,14 @@ TEST_P(SamplingTest, FillAtTheLeftEndLineAtColumn18)
     auto surface = poppet::snapClip(node);
     EXPECT_EQ(surface->width(), 19);
     EXPECT_EQ(surface->height(), 2);
-    stage::ColorTransform fill = poppet::getColours(f.menu(), node);
-    expectNear(solidColourOf(fill), c.fill, c.tolerance, "fill");
-    expectNear(solidColourOf(*f.menu().newColourLines), c.line, c.tolerance, "line");
-    EXPECT_EQ(fill, *f.menu().newColour);
-    EXPECT_EQ(fill.alphaMultiplier, 1);  // applying it leaves a layer opaque
+    const poppet::Sample sample = poppet::getColours(f.menu(), node);
+    expectNear(solidColourOf(sample.fill), c.fill, c.tolerance, "fill");
+    expectNear(solidColourOf(sample.line), c.line, c.tolerance, "line");
+    // The menu keeps the last sample under its own names.
+    EXPECT_EQ(sample.fill, *f.menu().newColour);
+    EXPECT_EQ(sample.line, *f.menu().newColourLines);
+    EXPECT_EQ(sample.fill.alphaMultiplier, 1);  // applying it leaves a layer opaque
+    EXPECT_EQ(sample.line.alphaMultiplier, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sampling, SamplingTest, testing::ValuesIn(kSamples),
@@ -95,9 +99,9 @@ TEST(SamplingMenuTint, AFadedMenuPassesItsAlphaToTheTints)
     StripFixture f(800);
     f.menuClip().setAlpha(0.5);
     auto& node = f.menuClip().addChild(art::strips::makeSwatch("chip", art::strips::swatchOf(Rgba::fromHex(0x446688))));
-    stage::ColorTransform fill = poppet::getColours(f.menu(), node);
-    EXPECT_EQ(fill.alphaMultiplier, 0.5);
-    EXPECT_EQ(f.menu().newColourLines->alphaMultiplier, 0.5);
+    const poppet::Sample sample = poppet::getColours(f.menu(), node);
+    EXPECT_EQ(sample.fill.alphaMultiplier, 0.5);
+    EXPECT_EQ(sample.line.alphaMultiplier, 0.5);
 }
 
 TEST(SwatchUnderPointer, TheClickedChipOrTheStripItself)

@@ -2,8 +2,8 @@
 // skin swatch, the eye colours and hair triplets that suit it, and a lip swatch), the eight hair
 // colour triplets, and which bangs go with which hairstyle. Swatch numbers are child indices in
 // `skinColours` of the face panel (the lip swatch: in `lipsColours`). Shared by the initial look
-// (character/GirlInit.cpp) and the re-deal buttons (panels/Redeal.cpp); the colours at these
-// indices are in art/panels/Palettes.h. Also the two random draws every look uses.
+// (panels/GirlInit.h) and the re-deal buttons (panels/Redeal.h). Also the two random draws
+// every look uses.
 #pragma once
 
 #include <array>

@@ -1,25 +1,20 @@
-// The steps the random looks are dealt in, shared by the initial look (character/GirlInit.cpp)
-// and the re-deal buttons (panels/Redeal.cpp): sampling a swatch of the master palette or the
-// lip palette by index, tinting skin, eyes, lips and hair from it, and dealing the styles of
-// brows, eyes, lips and hair (freckles, blush and bangs only the re-deal buttons deal). Each
-// step draws its random numbers when it runs, so calling the steps in order draws in order. Peers: character/LookTables.h (the tables),
-// panels/FaceTints.h and panels/HairTints.h (the tints).
+// The steps the random looks are dealt in, shared by the initial look (panels/GirlInit.h) and
+// the re-deal buttons (panels/Redeal.h): sampling a swatch of the master palette or the lip
+// palette by index, tinting skin, eyes, lips and hair from it, and dealing the styles of brows,
+// eyes, lips and hair (freckles, blush and bangs only the re-deal buttons deal). Each step
+// draws its random numbers when it runs, so calling the steps in order draws in order. Peers:
+// panels/LookTables.h (the tables), panels/FaceTints.h and panels/HairTints.h (the tints).
 #pragma once
 
 #include <optional>
 
-#include "stage/ColorTransform.h"
+#include "menu/Sampling.h"
 
 namespace poppet {
 
 class MenuPanel;
 
 namespace looks {
-
-struct Sample {
-    stage::ColorTransform fill;  // F, from the swatch's pixel (0, 0)
-    stage::ColorTransform line;  // L, from its pixel (18, 0)
-};
 
 // The swatch at this child index of `skinColours` / `lipsColours` of the face panel, sampled
 // (none when the strip lacks it).

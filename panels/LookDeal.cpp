@@ -1,17 +1,17 @@
-// The steps of the random looks (see character/LookDeal.h): swatches are found by child index in
+// The steps of the random looks (see panels/LookDeal.h): swatches are found by child index in
 // the face panel's strips and sampled as a click would sample them; a swatch or layer the art
 // lacks is skipped.
-#include "character/LookDeal.h"
+#include "panels/LookDeal.h"
 
 #include <string_view>
 
 #include "assets/DollContract.h"
 #include "assets/FacePanelContract.h"
-#include "character/LookTables.h"
-#include "menu/ColourStrip.h"
+#include "core/Layers.h"
 #include "menu/MenuPanel.h"
 #include "panels/FaceTints.h"
 #include "panels/HairTints.h"
+#include "panels/LookTables.h"
 #include "stage/Clip.h"
 
 namespace poppet::looks {
@@ -31,21 +31,13 @@ std::optional<Sample> sampleChild(MenuPanel& menu, std::string_view strip, int i
     stage::Container* list = faceList(menu, strip);
     stage::Node* swatch = list ? list->childAt(index) : nullptr;
     if (!swatch) return std::nullopt;
-    Sample s;
-    s.fill = getColours(menu, *swatch);
-    s.line = *menu.newColourLines;
-    return s;
+    return getColours(menu, *swatch);
 }
 
 int childCount(MenuPanel& menu, std::string_view name)
 {
     stage::Container* list = faceList(menu, name);
     return list ? list->numChildren() : 0;
-}
-
-void sendTo(stage::Node* layer, int frame)
-{
-    if (auto* clip = dynamic_cast<stage::Clip*>(layer)) clip->gotoAndStop(frame);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The initial look of a new character: the colours of a coherent look (a skin family and what
 // suits it), then brows, one of the first five eye styles, lips and one of the first four
 // hairstyles. The visibility of the hair layers, bangs and pull-back, the make-up and the
-// freckles and blush stay as the art has them. Peers: character/LookDeal.h, panels/Redeal.cpp.
-#include "character/GirlInit.h"
+// freckles and blush stay as the art has them. Peers: panels/LookDeal.h, panels/Redeal.h.
+#include "panels/GirlInit.h"
 
-#include "character/LookDeal.h"
-#include "character/LookTables.h"
+#include "panels/LookDeal.h"
+#include "panels/LookTables.h"
 
 namespace poppet {
 

@@ -1,10 +1,11 @@
-// The tables of the random looks and the two draws (see character/LookTables.h). The draws
+// The tables of the random looks and the two draws (see panels/LookTables.h). The draws
 // clamp into range, so a random number of exactly 0 still gives a valid whole number or index.
-#include "character/LookTables.h"
+#include "panels/LookTables.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "menu/MenuServices.h"
 #include "stage/Stage.h"
 
 namespace poppet::looks {
@@ -81,8 +82,7 @@ int drawIndex(stage::Stage& stage, int size) { return indexFor(stage.random(), s
 
 int pickFrom(stage::Stage& stage, const std::vector<int>& list)
 {
-    if (list.empty()) return 0;
-    return list[size_t(drawIndex(stage, int(list.size())))];
+    return list.empty() ? 0 : getRandomElementOf(stage, list);
 }
 
 }  // namespace poppet::looks
