@@ -79,7 +79,8 @@ class UnderwearCoverTest : public UnderwearTest, public testing::WithParamInterf
 
 // With the skin tinted pure green, no opaque, mostly green pixel shows in the rows the piece
 // covers, neither inside it nor as a sliver of skin or outline at its edge. Each row is walked
-// from the middle of either thigh outwards until the body ends (so the arms do not count).
+// from the middle of either thigh outwards until the body ends (so the arms do not count). The
+// walk starts on the piece itself in every row, so a torso that draws nothing fails too.
 TEST_P(UnderwearCoverTest, NoSkinShowsBesideIt)
 {
     const CoverCase& c = GetParam();
@@ -88,15 +89,21 @@ TEST_P(UnderwearCoverTest, NoSkinShowsBesideIt)
     // Opaque, and more than half of it the skin's green (an edge pixel where the rose outline
     // and the skin's outline share the coverage is mostly rose).
     auto isSkin = [](stage::Rgba p) { return p.a > 200 && p.g > p.r + 100; };
-    int skinPixels = 0;
+    int skinPixels = 0, walks = 0, walksOnThePiece = 0;
     for (int y = int((c.top - 190) * c.zoom); y <= int((c.bottom - 190) * c.zoom); ++y)
-        for (double thigh : {-25.0, 25.0})
+        for (double thigh : {-25.0, 25.0}) {
+            const int start = int((thigh + 60) * c.zoom);
+            const stage::Rgba first = surface->pixel(start, y);
+            ++walks;
+            if (first.a > 200 && !isSkin(first)) ++walksOnThePiece;
             for (int step : {-1, 1})
-                for (int x = int((thigh + 60) * c.zoom); x >= 0 && x < surface->width(); x += step) {
+                for (int x = start; x >= 0 && x < surface->width(); x += step) {
                     stage::Rgba p = surface->pixel(x, y);
                     if (p.a < 128) break;
                     if (isSkin(p)) ++skinPixels;
                 }
+        }
+    EXPECT_EQ(walksOnThePiece, walks) << "the piece covers the middle of every row it is said to cover";
     EXPECT_EQ(skinPixels, 0);
 }
 
