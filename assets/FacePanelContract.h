@@ -13,12 +13,7 @@ namespace assets::face {
 inline constexpr std::string_view kPanel = "panels1";
 inline constexpr std::string_view kColourPaletteLips = "colourPaletteLips";  // class of `lipsColours`
 
-// Tabs: each holds a clip `tab` (frame 1 current, 2 other, 3 the start look).
-inline constexpr std::string_view kTab1 = "tab1";
-inline constexpr std::string_view kTab2 = "tab2";
-inline constexpr std::string_view kTab3 = "tab3";
-inline constexpr std::string_view kTab = "tab";
-inline constexpr std::array<std::string_view, 3> kTabs = {kTab1, kTab2, kTab3};
+// Its three tabs follow the menu's tab convention (assets/MenuContract.h).
 
 // Tab 1: skin, brows, eyes and eye colour, the re-deal buttons.
 inline constexpr std::string_view kSkinColours = "skinColours";

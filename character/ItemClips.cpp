@@ -5,6 +5,7 @@
 
 #include "assets/DollContract.h"
 #include "assets/FacePanelContract.h"
+#include "core/Layers.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Clip.h"
 
@@ -22,8 +23,7 @@ void sendPartsTo(stage::Node& piece, int frame)
 {
     auto* container = dynamic_cast<stage::Container*>(&piece);
     if (!container) return;
-    for (std::string_view part : kIndexedParts)
-        if (auto* clip = container->child<stage::Clip>(part)) clip->gotoAndStop(frame);
+    for (std::string_view part : kIndexedParts) sendTo(container->childByName(part), frame);
 }
 
 void byIndex(stage::Clip& clip, int count)

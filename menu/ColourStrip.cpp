@@ -2,7 +2,7 @@
 // sideways, the per-frame tick measures its velocity while held and coasts it after release
 // with friction, faster braking near the ends and a dead stop at either end. All strips share
 // the menu's swipe state and its two limits. The velocity the swipe leaves behind is also the
-// guard that keeps the click ending a swipe from picking. Peers: menu/Sampling.cpp (swatches
+// guard that keeps the click ending a swipe from picking. Peers: menu/Sampling.h (swatches
 // into colours), menu/ColourStrip.h.
 #include "menu/ColourStrip.h"
 

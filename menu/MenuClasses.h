@@ -1,20 +1,13 @@
-// Binds the menu's classes: "menuPanel", every instance of which shares one MenuSetup, and the
-// classes of the two draggie panels whose white box lets presses pass ("panels15",
-// "panelsAnimalDraggies"). The setup is what the layers above hand the menu: the navigator
-// with every panel's row (panels/DressingPanels.h) and the initial look, dealt on the menu's
-// second frame.
+// Binds the menu's classes: "menuPanel", every instance of which shares the setup handed here
+// (menu/MenuSetup.h), and the classes of the two draggie panels whose white box lets presses
+// pass ("panels15", "panelsAnimalDraggies").
 #pragma once
 
-#include "menu/Navigator.h"
+#include "menu/MenuSetup.h"
 
 namespace stage { class AssetLibrary; }
 
 namespace poppet {
-
-struct MenuSetup {
-    Navigator navigator;
-    PanelHook initialLook = nullptr;
-};
 
 void registerMenuClasses(stage::AssetLibrary& library, MenuSetup setup);
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assets/MenuContract.h"
-#include "menu/MenuClasses.h"
+#include "menu/MenuSetup.h"
 #include "menu/MenuStartup.h"
 #include "stage/Assert.h"
 

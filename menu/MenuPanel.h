@@ -3,7 +3,7 @@
 // the few fields the handlers share: the current panel and tabs, placement levels, pattern
 // numbers and gold flags, the swipe state of the colour strips and the last sampled colours.
 // What it cannot know from below it is handed: the panels' rows and the initial look with its
-// setup (menu/MenuClasses.h), the done action by the shell. Peers: menu/MenuStartup.h (the
+// setup (menu/MenuSetup.h), the done action by the shell. Peers: menu/MenuStartup.h (the
 // second-frame start-up), menu/ColourStrip.h (swipe), menu/Sampling.h.
 #pragma once
 

@@ -9,8 +9,8 @@
 #include "assets/HairPanelContract.h"
 #include "assets/MenuContract.h"
 #include "core/Layers.h"
-#include "menu/MenuClasses.h"
 #include "menu/MenuPanel.h"
+#include "menu/MenuSetup.h"
 
 namespace poppet {
 

@@ -54,12 +54,12 @@ const std::array<StyleList, 3>& styleLists()
     return table;
 }
 
-struct ColourStrip {
+struct HairColourStrip {
     std::string_view strip;
     std::string_view key;
     HairColour colour;
 };
-constexpr std::array<ColourStrip, 3> kColourStrips = {{
+constexpr std::array<HairColourStrip, 3> kColourStrips = {{
     {hair::kHairColours, "hairColoursClick", HairColour::First},
     {hair::kHairColours2, "hairColours2Click", HairColour::Second},
     {hair::kHairColours3, "hairColours3Click", HairColour::Third},
@@ -110,7 +110,7 @@ void styleClick(MenuPanel& menu, const StyleList& row, stage::Node& preview)
 }
 
 // hairColoursClick, hairColours2Click, hairColours3Click.
-void colourClick(MenuPanel& menu, const ColourStrip& row, stage::Container& list)
+void colourClick(MenuPanel& menu, const HairColourStrip& row, stage::Container& list)
 {
     setRightLimit(menu, hair::kHairColoursRightLimit);
     if (!swipeAtRest(menu)) return;
@@ -157,14 +157,14 @@ void hairPanelOpen(MenuPanel& menu)
             });
         if (menu.hairChanged) catchUpPreviews(menu, row);
     }
-    for (const ColourStrip& row : kColourStrips)
+    for (const HairColourStrip& row : kColourStrips)
         if (stage::Container* list = strip(menu, row.strip))
             list->addListener(stage::EventType::Click, std::string(row.key),
                               [m, &row, list](stage::Event&) { colourClick(*m, row, *list); });
     menu.hairChanged = false;
     for (const StyleList& row : styleLists())
         if (stage::Container* list = row.scrolls ? strip(menu, row.list) : nullptr) wireSwipe(menu, *list);
-    for (const ColourStrip& row : kColourStrips)
+    for (const HairColourStrip& row : kColourStrips)
         if (stage::Container* list = strip(menu, row.strip)) wireSwipe(menu, *list);
 }
 
@@ -176,7 +176,7 @@ void hairPanelClose(MenuPanel& menu)
             preview->removeListener(stage::EventType::Click, std::string(row.key));
         if (stage::Container* list = row.scrolls ? strip(menu, row.list) : nullptr) unwireSwipe(*list);
     }
-    for (const ColourStrip& row : kColourStrips)
+    for (const HairColourStrip& row : kColourStrips)
         if (stage::Container* list = strip(menu, row.strip)) {
             list->removeListener(stage::EventType::Click, std::string(row.key));
             unwireSwipe(*list);

@@ -105,8 +105,7 @@ void tintDollHair(MenuPanel& menu, HairColour colour, const stage::ColorTransfor
 void showHairStyle(stage::Clip* layer, int frame)
 {
     if (!layer) return;
-    for (std::string_view part : doll::kHairParts)
-        if (auto* sub = layer->child<stage::Clip>(part)) sub->gotoAndStop(frame);
+    for (std::string_view part : doll::kHairParts) sendTo(layer->childByName(part), frame);
 }
 
 int hairStyleOf(const stage::Clip* layer)

@@ -2,7 +2,7 @@
 // "backgroundsPanel"). Shown in scene mode, it chooses the backdrop from a row of thumbnails,
 // adds a further character, and saves the composed scene into the photo library, asking for
 // permission first when it has not been granted; the check mark (shell/SaveImageBtn.h) then
-// confirms. Set up once on its second frame. Peers: shell/SceneComposer.cpp (doRedraw, the
+// confirms. Set up once on its second frame. Peers: shell/SceneComposer.h (doRedraw, the
 // character buttons), shell/SceneParts.h, stage/Platform.h (the photo library).
 #pragma once
 

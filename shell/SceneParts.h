@@ -1,5 +1,5 @@
 // SceneParts: the named parts of mainScene and of a character that the scene composer
-// (shell/SceneComposer.cpp) and the backdrop panel (shell/BackgroundsPanel.cpp) address, and
+// (shell/SceneComposer.h) and the backdrop panel (shell/BackgroundsPanel.h) address, and
 // the lighting step both of them apply to a character. The art supplies every name; a missing
 // required part is a bug in our own art, so the lookups assert.
 #pragma once

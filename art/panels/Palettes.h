@@ -1,6 +1,6 @@
 // The shared colour lists of the face and hair panels, as fill and line pairs. `skinColours` is
 // the master palette of the random looks: the initial look and the re-deal buttons take skin,
-// eye and hair colours from it by swatch index (character/LookTables.h), so the indices those
+// eye and hair colours from it by swatch index (panels/LookTables.h), so the indices those
 // tables use hold believable colours:
 //   skins (fair to deep)  65, 49, 32, 15, 64, 48, 31
 //   natural eyes          0, 5, 6, 7, 13, 16, 21, 22, 23, 29, 33, 41, 50, 72, 73, 74 (and the

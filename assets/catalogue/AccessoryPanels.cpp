@@ -1,4 +1,5 @@
-// Panels 12 to 14 (wings, belt and glasses; jewellery; hood, cape and scarf): every control their handlers and the menu's start-up address. (No rows yet.)
+// Panels 12 to 14 (wings, belt and glasses; jewellery; hood, cape and scarf): every control their
+// handlers and the menu's start-up address.
 #include "assets/Catalogue.h"
 
 namespace assets {

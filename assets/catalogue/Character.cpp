@@ -117,6 +117,10 @@ std::vector<ArtRequirement> build()
     for (auto cape : {d::kCape1, d::kCape2, d::kCape3, d::kCape4, d::kCape5, d::kClasps, d::kScarf})
         r.styled(cape, {d::kLines, d::kShapes}, 1);
 
+    // the item-clip classes the doll's layers are made from: each sets up its pieces on frame 2
+    for (auto key : {d::kJacketOutermost, d::kGlovesOutermost, d::kPantsOutermost})
+        r.rows.push_back({key, "", Kind::Clip, -1, -1, 2});
+
     // the draggie, fabric and mask containers: plain containers
     for (auto c : {d::kHairsContainer, d::kHairsContainer2, d::kHairsContainer3, d::kHairsContainer4,
                    d::kDraggieContainer, d::kDraggieContainer2, d::kDraggieContainer3, d::kDraggieContainer4,

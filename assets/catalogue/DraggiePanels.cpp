@@ -1,4 +1,5 @@
-// Panels 3, 15 and 16 (the draggie palettes) and the draggie classes: every control their handlers and the menu's start-up address. (No rows yet.)
+// Panels 3, 15 and 16 (the draggie palettes) and the draggie classes: every control their handlers
+// and the menu's start-up address.
 #include "assets/Catalogue.h"
 
 namespace assets {

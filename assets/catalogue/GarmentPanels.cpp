@@ -1,4 +1,5 @@
-// Panels 4 to 10 (the garments), the pattern bitmaps and the pattern palette: every control their handlers and the menu's start-up address. (No rows yet.)
+// Panels 4 to 10 (the garments), the pattern bitmaps and the pattern palette: every control their
+// handlers and the menu's start-up address.
 #include "assets/Catalogue.h"
 
 namespace assets {

@@ -1,4 +1,4 @@
-// Panel 11 (shoes and items): every control their handlers and the menu's start-up address. (No rows yet.)
+// Panel 11 (shoes and items): every control their handlers and the menu's start-up address.
 #include "assets/Catalogue.h"
 
 namespace assets {
