@@ -4,6 +4,7 @@
 
 #include "assets/ShellContract.h"
 #include "core/DeviceClass.h"
+#include "core/Layers.h"
 #include "shell/MainScene.h"
 #include "shell/SceneParts.h"
 #include "stage/Assert.h"
@@ -55,7 +56,7 @@ void BackgroundsPanel::secondFrame()
     auto& thumbnails = requiredChild<stage::Container>(m_clip, art::kThumbnails);
     for (int i = 0; i < thumbnails.numChildren(); ++i) {
         stage::Node* thumbnail = thumbnails.childAt(i);
-        if (auto* clip = dynamic_cast<stage::Clip*>(thumbnail)) clip->gotoAndStop(i + 1);
+        sendTo(thumbnail, i + 1);
         thumbnail->addListener(stage::EventType::Click, "backdropClick",
                                [this](stage::Event& e) { backdropClick(*e.currentTarget); });
     }
