@@ -221,11 +221,12 @@ void showOnFrame(stage::Container& layer, int design)
     showAll(layer, design);
 }
 
-// The piece of a choice layer whose sub-layers show `design`.
+// The piece of a choice layer whose sub-layers show `design` (the front-most such piece).
 stage::Node* pieceShowing(stage::Container& layer, int design, const std::string& prefix = "")
 {
-    for (const auto& child : layer.children()) {
-        auto* piece = dynamic_cast<stage::Container*>(child.get());
+    // Front to back, so a piece wins over child 0 of `pants` (under every pair, on frame 1).
+    for (auto it = layer.children().rbegin(); it != layer.children().rend(); ++it) {
+        auto* piece = dynamic_cast<stage::Container*>(it->get());
         if (!piece || piece->name().rfind(prefix, 0) != 0) continue;
         for (const auto& sub : piece->children()) {
             auto* clip = dynamic_cast<stage::Clip*>(sub.get());
