@@ -87,6 +87,8 @@ stage::GraphicsData recoloured(const stage::GraphicsData& silhouette, stage::Rgb
     return out;
 }
 
+namespace {
+
 // The silhouette in gold foil: every fill becomes the repeating foil, untinted, so wherever
 // the first pattern layer lets the gold through it glints like metal leaf.
 stage::GraphicsData foiled(const stage::GraphicsData& silhouette)
@@ -98,6 +100,8 @@ stage::GraphicsData foiled(const stage::GraphicsData& silhouette)
     }
     return out;
 }
+
+}  // namespace
 
 Layer garmentLayer(const std::vector<PieceDesign>& designs)
 {

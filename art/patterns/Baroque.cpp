@@ -58,9 +58,9 @@ stage::GraphicsData medallionShapes()
 {
     stage::GraphicsData right;
     fill(right, band(frameSpine(), 3.2, 0.06), hex(0));
-    fill(right, leaf({30, -35}, -0.75, 11, 5, 0.2), hex(0));
-    fill(right, leaf({45.5, 10}, 0.15, 10, 4.5, 0.2), hex(0));
-    fill(right, leaf({22, 47}, 0.75, 10, 4.5, 0.2), hex(0));
+    fill(right, leaf({30, -35}, -0.8, 14, 6.5, 0.35), hex(0));
+    fill(right, leaf({45.5, 10}, 0.1, 12, 5.5, 0.35), hex(0));
+    fill(right, leaf({22, 47}, 0.7, 12, 5.5, 0.35), hex(0));
     fill(right, band(scrollSpine(), 6, 0.3), hex(0));
     right.append(dot({20.5, -17.5}, 2.8));
     fill(right, band({{6, 20}, {18, 27}, {30, 29}, {36, 23}, {33, 17}}, 7.5, 0.4), hex(0));

@@ -83,13 +83,14 @@ private:
 std::shared_ptr<const stage::Surface> drawFoil()
 {
     const Facets facets(9);
+    const FractalNoise grainNoise(16, 2, 91);
     TileCanvas canvas(kSize, kSize);
     canvas.paint([&](double x, double y) {
         const double u = x / kSize, v = y / kSize;
         // Broad sheens: a light band along the tile's diagonal and a fainter ripple across it.
         const double sheen = 0.46 + 0.36 * std::sin(2 * M_PI * (u + v)) + 0.08 * std::sin(2 * M_PI * (3 * u - 2 * v) + 1.3);
         const double facet = facets.shade(u, v, 1.2 / kSize);
-        const double grain = fractalNoise(u, v, 16, 2, 91) * 0.05;
+        const double grain = grainNoise.at(u, v) * 0.05;
         return foilRamp(sheen + 0.16 * facet + grain);
     });
     return canvas.surface();

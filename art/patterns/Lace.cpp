@@ -5,6 +5,7 @@
 #include "art/patterns/PatternTiles.h"
 
 #include <cmath>
+#include <vector>
 
 #include "art/kit/Palette.h"
 #include "art/patterns/Motifs.h"
@@ -15,7 +16,7 @@ namespace art::patterns {
 namespace {
 
 constexpr int kWidth = 96, kHeight = 72;  // 48 x 36 doll units
-constexpr double kMesh = 12;              // the net's diagonal step; divides both sides
+constexpr double kMesh = 8;               // the net's diagonal step; divides both sides
 
 struct LaceFlower {
     Point centre;
@@ -24,9 +25,12 @@ struct LaceFlower {
     double turn;
 };
 constexpr LaceFlower kFlowers[] = {{{26, 24}, 17, 6, 0.0}, {{74, 58}, 13, 5, 0.1}};
-// Leaves: base, angle (radians), length.
+// Corded stems from flower to flower (and on to the next tile's flowers), and leaves on them:
+// base, angle (radians), length.
+const std::vector<std::vector<Point>> kStems = {
+    {{37, 32}, {49, 42}, {63, 51}}, {{86, 52}, {98, 39}, {110, 29}}, {{69, 69}, {52, 81}, {36, 89}}};
 constexpr struct { Point base; double angle, length; } kLeaves[] = {
-    {{40, 38}, 0.7, 15}, {{12, 40}, 2.1, 13}, {{60, 48}, -2.3, 12}, {{86, 44}, -0.9, 12}, {{66, 10}, 0.4, 14},
+    {{46, 40}, -0.8, 13}, {{56, 47}, 2.3, 12}, {{96, 41}, -2.1, 12}, {{104, 33}, 0.5, 12}, {{54, 80}, 1.4, 12}, {{44, 85}, -2.4, 12},
 };
 
 }  // namespace
@@ -38,11 +42,11 @@ Tile lace()
     // The net: two families of diagonal threads.
     canvas.paint(Coverage::of(kWidth, kHeight,
                               [](double x, double y) {
-                                  const double a = bandCoverage(periodicDistance(x + y, 0, kMesh) / std::sqrt(2.0), 0.45);
-                                  const double b = bandCoverage(periodicDistance(x - y, 0, kMesh) / std::sqrt(2.0), 0.45);
+                                  const double a = bandCoverage(periodicDistance(x + y, 0, kMesh) / std::sqrt(2.0), 0.3);
+                                  const double b = bandCoverage(periodicDistance(x - y, 0, kMesh) / std::sqrt(2.0), 0.3);
                                   return a + b - a * b;
                               }),
-                 thread, 0.55);
+                 thread, 0.45);
 
     stage::GraphicsData work, open, cord, picots;
     for (const LaceFlower& f : kFlowers) {
@@ -59,6 +63,7 @@ Tile lace()
         stroke(cord, Path::ellipse(f.centre, f.radius * 0.22, f.radius * 0.22), 1.3, hex(0));
         picots.beginFill(hex(0)).drawCircle(f.centre.x, f.centre.y, 1.4).endFill();
     }
+    for (const auto& stem : kStems) stroke(cord, Path().moveTo(stem.front()).smoothTo(std::vector<Point>(stem.begin() + 1, stem.end())), 1.3, hex(0));
     for (const auto& l : kLeaves) {
         const Path shape = leaf(l.base, l.angle, l.length, l.length * 0.45, 0.1);
         fill(work, shape, hex(0));

@@ -21,17 +21,23 @@ double fade(double t) { return t * t * t * (t * (t * 6 - 15) + 10); }
 }  // namespace
 
 PeriodicNoise::PeriodicNoise(int cellsX, int cellsY, uint32_t seed)
-    : m_cellsX(std::max(1, cellsX)), m_cellsY(std::max(1, cellsY)), m_seed(seed)
+    : m_cellsX(std::max(1, cellsX)), m_cellsY(std::max(1, cellsY))
 {
+    m_gradients.reserve(size_t(m_cellsX) * size_t(m_cellsY) * 2);
+    for (int y = 0; y < m_cellsY; ++y)
+        for (int x = 0; x < m_cellsX; ++x) {
+            const double angle = double(hash(uint32_t(x), uint32_t(y), seed) % 4096u) / 4096.0 * 2 * M_PI;
+            m_gradients.push_back(std::cos(angle));
+            m_gradients.push_back(std::sin(angle));
+        }
 }
 
 double PeriodicNoise::gradientDot(int ix, int iy, double dx, double dy) const
 {
     // The lattice wraps, so the corners one tile apart share their gradients.
-    const uint32_t wx = uint32_t(((ix % m_cellsX) + m_cellsX) % m_cellsX);
-    const uint32_t wy = uint32_t(((iy % m_cellsY) + m_cellsY) % m_cellsY);
-    const double angle = double(hash(wx, wy, m_seed) % 4096u) / 4096.0 * 2 * M_PI;
-    return std::cos(angle) * dx + std::sin(angle) * dy;
+    const int wx = ((ix % m_cellsX) + m_cellsX) % m_cellsX, wy = ((iy % m_cellsY) + m_cellsY) % m_cellsY;
+    const double* g = &m_gradients[(size_t(wy) * size_t(m_cellsX) + size_t(wx)) * 2];
+    return g[0] * dx + g[1] * dy;
 }
 
 double PeriodicNoise::at(double u, double v) const
@@ -46,11 +52,16 @@ double PeriodicNoise::at(double u, double v) const
     return std::sqrt(2.0) * (top + (bottom - top) * sy);
 }
 
-double fractalNoise(double u, double v, int cells, int octaves, uint32_t seed)
+FractalNoise::FractalNoise(int cells, int octaves, uint32_t seed)
+{
+    for (int o = 0; o < octaves; ++o) m_octaves.emplace_back(cells << o, cells << o, seed + uint32_t(o) * 7919u);
+}
+
+double FractalNoise::at(double u, double v) const
 {
     double sum = 0, weight = 1, total = 0;
-    for (int o = 0; o < octaves; ++o) {
-        sum += weight * PeriodicNoise(cells << o, cells << o, seed + uint32_t(o) * 7919u).at(u, v);
+    for (const PeriodicNoise& octave : m_octaves) {
+        sum += weight * octave.at(u, v);
         total += weight;
         weight *= 0.5;
     }

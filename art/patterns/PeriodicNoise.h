@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace art::patterns {
 
@@ -18,11 +19,18 @@ public:
 private:
     double gradientDot(int ix, int iy, double dx, double dy) const;
     int m_cellsX, m_cellsY;
-    uint32_t m_seed;
+    std::vector<double> m_gradients;  // x, y per lattice corner
 };
 
 // Fractal noise: `octaves` layers of PeriodicNoise from `cells` x `cells` up, each at twice the
 // lattice and half the weight; about -1..1.
-double fractalNoise(double u, double v, int cells, int octaves, uint32_t seed);
+class FractalNoise {
+public:
+    FractalNoise(int cells, int octaves, uint32_t seed);
+    double at(double u, double v) const;
+
+private:
+    std::vector<PeriodicNoise> m_octaves;
+};
 
 }  // namespace art::patterns

@@ -21,10 +21,10 @@ struct Bloom {
     double radius;
     double turn;  // where the spiral starts, in turns
 };
-constexpr Bloom kBlooms[] = {{{30, 34}, 20, 0.1}, {{96, 70}, 18, 0.6}, {{44, 104}, 13, 0.35}};
+constexpr Bloom kBlooms[] = {{{30, 34}, 20, 0.1}, {{96, 70}, 18, 0.6}, {{44, 104}, 13, 0.35}, {{84, 118}, 10, 0.9}};
 constexpr Bloom kBud{{102, 14}, 8, 0.8};
 // Leaves from under each bloom: the turns they point to.
-constexpr double kLeafTurns[][3] = {{0.42, 0.62, 0.9}, {0.05, 0.3, 0.78}, {0.7, 0.95, -1}};
+constexpr double kLeafTurns[][3] = {{0.42, 0.62, 0.9}, {0.05, 0.3, 0.78}, {0.7, 0.95, -1}, {0.05, 0.45, -1}};
 
 // The bloom's outline: a circle with five soft petal bumps.
 Path bloomOutline(const Bloom& b)
@@ -50,14 +50,17 @@ Path arc(Point centre, double radius, double from, double span)
     return p;
 }
 
-// The gaps between a bloom's petals: nested arcs that turn a little further each ring in.
+// The gaps between a bloom's petals: arcs in rings that turn a little further each ring in, and
+// whose centres drift towards the heart of the rose, above the bloom's middle, so it reads as
+// cupped petals seen from a little above rather than as rings.
 stage::GraphicsData petalGaps(const Bloom& b, int rings)
 {
     stage::GraphicsData g;
     for (int k = 0; k < rings; ++k) {
         const double r = b.radius * (0.18 + 0.21 * k);
-        stroke(g, arc(b.centre, r, b.turn + 0.27 * k, 0.55 + 0.03 * k), 1.5, hex(0));
-        stroke(g, arc(b.centre, r * 1.05, b.turn + 0.27 * k + 0.62, 0.26), 1.3, hex(0));
+        const Point c = towards(b.centre, (b.turn + 0.75) * kTurn, b.radius * 0.06 * (rings - 1 - k));
+        stroke(g, arc(c, r, b.turn + 0.27 * k, 0.5), 1.5, hex(0));
+        stroke(g, arc(c, r * 1.08, b.turn + 0.27 * k + 0.58, 0.3), 1.3, hex(0));
     }
     return g;
 }
@@ -103,8 +106,8 @@ Tile roses2()
             if (turn < 0) continue;
             const double a = turn * kTurn;
             const Point base = towards(b.centre, a, b.radius * 0.75);
-            const double length = b.radius * 0.95;
-            fill(leaves, leaf(base, a, length, length * 0.55, 0.08), hex(0));
+            const double length = b.radius * 1.1;
+            fill(leaves, leaf(base, a, length, length * 0.58, 0.08), hex(0));
             stroke(ribs, Path().moveTo(towards(base, a, length * 0.15)).lineTo(towards(base, a, length * 0.8)), 0.9, hex(0));
         }
     }
