@@ -46,11 +46,11 @@ inline constexpr std::string_view kRoses2 = "roses2";
 
 // Every pattern bitmap key.
 inline constexpr std::array<std::string_view, 33> kPatternBitmaps = {
-    kBaroque1,    kBaroque2,     kBiggerCube,    kFlowers1,    kFlowers2,   kStripes, kDots,
-    kLace,        kPantStripes,  kSkirtStripes,  kTopStripes,  kStrip,      kChevron, kCatGradient,
-    kPantsSparkles, kSkirtSparkles, kTopSparkles, kSparkles,   kSparkles2,  kPlaid1,  kPlaid2,
-    kArrows1,     kArrows2,      kNouveau1,      kNouveau2,    kSakura1,    kSakura2, kGeom,
-    kMarble,      kMonstera1,    kMonstera2,     kRoses1,      kRoses2,
+    kBaroque1, kBaroque2, kBiggerCube, kFlowers1, kFlowers2, kStripes, kDots, kLace,
+    kPantStripes, kSkirtStripes, kTopStripes, kStrip, kChevron, kCatGradient,
+    kPantsSparkles, kSkirtSparkles, kTopSparkles, kSparkles, kSparkles2,
+    kPlaid1, kPlaid2, kArrows1, kArrows2, kNouveau1, kNouveau2, kSakura1, kSakura2,
+    kGeom, kMarble, kMonstera1, kMonstera2, kRoses1, kRoses2,
 };
 
 // Pattern numbers: 1 is no pattern; 2 to 18 draw bitmaps.

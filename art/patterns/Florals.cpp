@@ -5,6 +5,7 @@
 #include "art/patterns/PatternTiles.h"
 
 #include <cmath>
+#include <utility>
 
 #include "art/kit/Band.h"
 #include "art/kit/Palette.h"
@@ -14,8 +15,6 @@
 namespace art::patterns {
 
 namespace {
-
-constexpr double kTurn = 2 * M_PI;
 
 struct Blossom {
     Point centre;

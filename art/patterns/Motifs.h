@@ -4,11 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "art/kit/Path.h"
 
 namespace art::patterns {
+
+// A whole turn in radians: motifs give their angles in turns.
+inline constexpr double kTurn = 2 * std::numbers::pi;
 
 // The point at `distance` from `from` in the direction `angle` (radians, 0 = +x, clockwise on
 // screen since y runs down).

@@ -14,8 +14,6 @@ namespace art::patterns {
 namespace {
 
 constexpr int kSize = 128;  // 64 doll units
-constexpr double kTurn = 2 * M_PI;
-
 struct Bloom {
     Point centre;
     double radius;

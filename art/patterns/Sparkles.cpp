@@ -5,6 +5,7 @@
 #include "art/patterns/PatternTiles.h"
 
 #include <cmath>
+#include <vector>
 
 #include "art/kit/Palette.h"
 #include "art/patterns/Motifs.h"

@@ -251,15 +251,15 @@ TEST(GoldFoilTest, AGarmentsGoldIsTheFoilAtTheTileScale)
 TEST(GoldFoilTest, ShinesFromShadowToGlint)
 {
     const stage::Surface& foil = *art::patterns::goldFoil();
-    int darkest = 255 * 3, brightest = 0;
+    int darkest = 255 * 3, brightest = 0, seeThrough = 0;
     for (int y = 0; y < foil.height(); ++y)
         for (int x = 0; x < foil.width(); ++x) {
             const stage::Rgba c = foil.pixel(x, y);
-            EXPECT_EQ(c.a, 255) << "foil is opaque where the pattern lets it through";
+            seeThrough += c.a != 255;
             darkest = std::min(darkest, c.r + c.g + c.b);
             brightest = std::max(brightest, c.r + c.g + c.b);
-            if (c.a != 255) return;
         }
+    EXPECT_EQ(seeThrough, 0) << "foil is opaque wherever the pattern lets it through";
     EXPECT_GT(brightest - darkest, 180) << "a flat gold, not a foil";
 }
 
