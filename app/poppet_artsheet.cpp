@@ -30,6 +30,7 @@
 #include "art/kit/Palette.h"
 #include "art/kit/Path.h"
 #include "art/wardrobe/Wardrobe.h"
+#include "assets/DollContract.h"
 #include "assets/PatternContract.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Capture.h"
@@ -224,6 +225,7 @@ void addWardrobeCells(Sheet& sheet)
 // the gold foil through the first layer.
 
 namespace pc = assets::patterns;
+namespace d = assets::doll;
 
 // A short-sleeved tee on the body template, only for showing the patterns at the size of a top.
 art::PieceDesign sampleTop()
@@ -296,7 +298,7 @@ std::unique_ptr<stage::Shape> tiledThreeByThree(stage::AssetLibrary& library, in
 enum class Look { Swatch, Tinted, Gold };
 
 // The pattern engine's step on one sub-layer: its first fill becomes the tile.
-void drawPatternInto(stage::Container& piece, const char* sub, const stage::BitmapFill& tile)
+void drawPatternInto(stage::Container& piece, std::string_view sub, const stage::BitmapFill& tile)
 {
     auto* layer = piece.child<stage::Container>(sub);
     auto* shape = layer && !layer->children().empty() ? dynamic_cast<stage::Shape*>(layer->children()[0].get()) : nullptr;
@@ -313,27 +315,27 @@ std::unique_ptr<stage::Container> wornPattern(stage::AssetLibrary& library, int 
     auto worn = std::make_unique<stage::Container>();
     worn->addChild(art::makeBody());
     auto& piece = static_cast<stage::Container&>(worn->addChild(top.make("top")));
-    drawPatternInto(piece, "shapes3", tileFill(library, first));
-    if (!second.empty()) drawPatternInto(piece, "shapes2", tileFill(library, second));
-    piece.childByName("shapes2")->setVisible(!second.empty());
-    auto solid = [&](const char* sub, uint32_t colour) {
+    drawPatternInto(piece, d::kShapes3, tileFill(library, first));
+    if (!second.empty()) drawPatternInto(piece, d::kShapes2, tileFill(library, second));
+    piece.childByName(d::kShapes2)->setVisible(!second.empty());
+    auto solid = [&](std::string_view sub, uint32_t colour) {
         piece.childByName(sub)->setColorTransform(stage::ColorTransform::solid(art::hex(colour)));
     };
     if (look == Look::Tinted) {
         const SampleTints& t = kSampleTints.at(pattern);
-        solid("shapes", t.fill);
-        solid("lines", art::darker(art::hex(t.fill), 0.45).hex());
-        solid("shapes3", t.first);
-        if (t.second) solid("shapes2", t.second);
+        solid(d::kShapes, t.fill);
+        solid(d::kLines, art::darker(art::hex(t.fill), 0.45).hex());
+        solid(d::kShapes3, t.first);
+        if (t.second) solid(d::kShapes2, t.second);
     } else {
-        solid("shapes", swatchColours(pattern).first);
-        solid("lines", swatchColours(pattern).second);
+        solid(d::kShapes, swatchColours(pattern).first);
+        solid(d::kLines, swatchColours(pattern).second);
     }
     if (look == Look::Gold) {
         // The gold rule: gold shows where the first pattern layer has paint. Both are cached so
         // the mask works by the layer's pixels, not by its fill's outline.
-        stage::Node* gold = piece.childByName("gold");
-        stage::Node* mask = piece.childByName("shapes3");
+        stage::Node* gold = piece.childByName(d::kGold);
+        stage::Node* mask = piece.childByName(d::kShapes3);
         gold->setVisible(true);
         gold->setCacheAsBitmap(true);
         mask->setCacheAsBitmap(true);
