@@ -1,6 +1,7 @@
 #include "art/kit/DesignClip.h"
 
 #include "art/kit/Palette.h"
+#include "art/patterns/GoldFoil.h"
 #include "stage/Shape.h"
 
 namespace art {
@@ -86,6 +87,22 @@ stage::GraphicsData recoloured(const stage::GraphicsData& silhouette, stage::Rgb
     return out;
 }
 
+namespace {
+
+// The silhouette in gold foil: every fill becomes the repeating foil, untinted, so wherever
+// the first pattern layer lets the gold through it glints like metal leaf.
+stage::GraphicsData foiled(const stage::GraphicsData& silhouette)
+{
+    stage::GraphicsData out = silhouette;
+    for (auto& c : out.commands) {
+        if (auto* f = std::get_if<stage::BeginFill>(&c)) f->fill = patterns::goldFoilFill();
+        if (auto* l = std::get_if<stage::LineStyle>(&c)) l->width = 0;
+    }
+    return out;
+}
+
+}  // namespace
+
 Layer garmentLayer(const std::vector<PieceDesign>& designs)
 {
     std::vector<stage::GraphicsData> lines, shapes, shapes2, shapes3, gold;
@@ -94,7 +111,7 @@ Layer garmentLayer(const std::vector<PieceDesign>& designs)
         shapes.push_back(recoloured(d.silhouette, d.fill));
         shapes2.push_back(recoloured(d.silhouette, colours::kNeutralFill));
         shapes3.push_back(recoloured(d.silhouette, colours::kNeutralFill));
-        gold.push_back(recoloured(d.silhouette, colours::kGold));
+        gold.push_back(foiled(d.silhouette));
     }
     Layer layer;
     layer.add("shapes", std::move(shapes))
