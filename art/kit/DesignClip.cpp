@@ -49,6 +49,12 @@ Layer& Layer::add(std::string name, std::vector<stage::GraphicsData> designs, bo
     return add(std::move(name), std::make_shared<const DesignLayer>(std::move(designs)), visible, alpha);
 }
 
+Layer& Layer::cached()
+{
+    if (!m_subs.empty()) m_subs.back().cacheAsBitmap = true;
+    return *this;
+}
+
 int Layer::count() const { return m_subs.empty() ? 0 : m_subs.front().designs->count(); }
 
 const DesignLayer* Layer::sub(std::string_view name) const
@@ -66,6 +72,7 @@ std::unique_ptr<stage::Clip> Layer::make(std::string name) const
         auto& child = clip->addChild(s.designs->make(s.name));
         child.setVisible(s.visible);
         if (s.alpha != 1) child.setAlpha(s.alpha);
+        if (s.cacheAsBitmap) child.setCacheAsBitmap(true);
     }
     clip->runFirstFrame();
     return clip;
@@ -113,11 +120,15 @@ Layer garmentLayer(const std::vector<PieceDesign>& designs)
         shapes3.push_back(recoloured(d.silhouette, colours::kNeutralFill));
         gold.push_back(foiled(d.silhouette));
     }
+    // `shapes3` masks `gold` by its pixels' opacity, so the foil shows only where the first
+    // pattern layer has paint: a mask works per pixel when both it and what it masks are cached.
     Layer layer;
     layer.add("shapes", std::move(shapes))
         .add("shapes3", std::move(shapes3))
+        .cached()
         .add("shapes2", std::move(shapes2))
         .add("gold", std::move(gold), false)
+        .cached()
         .add("lines", std::move(lines));
     return layer;
 }

@@ -46,6 +46,9 @@ public:
                double alpha = 1);
     Layer& add(std::string name, std::vector<stage::GraphicsData> designs, bool visible = true,
                double alpha = 1);
+    // The last sub-layer added is drawn through a bitmap cache (a mask that must work by its
+    // pixels' opacity, and what it masks, both need one).
+    Layer& cached();
 
     // The number of designs (of the first sub-layer).
     int count() const;
@@ -55,6 +58,7 @@ public:
         std::shared_ptr<const DesignLayer> designs;
         bool visible = true;
         double alpha = 1;
+        bool cacheAsBitmap = false;
     };
     const std::vector<Sub>& subs() const { return m_subs; }
 
