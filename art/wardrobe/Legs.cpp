@@ -89,8 +89,8 @@ Path alongOuter(const LegCut& c, double inset, double y0, double y1)
     return p.smoothTo(std::vector<Point>(pts.begin() + 1, pts.end()));
 }
 
-// The shading every pair shares: down the outer side, along the inseam, and a soft wedge
-// under the crotch, all inside the silhouette.
+// The shading every pair shares: down the outer side, along the inseam, and the drag lines at
+// the crotch, all inside the silhouette.
 void legShade(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
 {
     const double top = c.waistSide + c.band + 4;
@@ -98,10 +98,9 @@ void legShade(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
     fill(g, withMirror(band(side, 3.2, 0.25)), cloth.shade());
     const auto inseam = edgePoints([&](double y) { return c.inner(y) + 2.4; }, c.crotch + 6, c.hemInner - 3, 8);
     fill(g, withMirror(band(inseam, 3, 0.25)), cloth.shade());
-    Path wedge;  // the fold that gathers under the crotch
-    wedge.moveTo({0, c.crotch - 12}).cubicTo({2, c.crotch - 6}, {4, c.crotch - 2}, {c.inner(c.crotch + 6) + 3, c.crotch + 6});
-    wedge.lineTo({c.inner(c.crotch + 6) + 1, c.crotch + 6}).cubicTo({1.2, c.crotch - 2}, {0.4, c.crotch - 6}, {0, c.crotch - 12});
-    fill(g, withMirror(wedge.close()), cloth.shade());
+    // A drag line each side, where the fabric pulls from the crotch towards the hips.
+    const auto drag = sampleSmooth({{c.inner(c.crotch + 3) + 1, c.crotch + 1.5}, {6.5, c.crotch - 3}, {15, c.crotch - 8}}, 8);
+    fill(g, withMirror(ribbon(drag, [](double t) { return 0.55 * std::sin(t * M_PI); })), cloth.seam(0.28));
 }
 
 // The waistband: its lower seam, with a row of stitches under it where `stitched`.

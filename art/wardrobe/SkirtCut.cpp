@@ -76,29 +76,31 @@ Hem pleatedHem(int pleats, double depth)
     };
 }
 
-Path openingEdge(const SkirtCut& c, double halfWidth, double top, double bow)
+Path openingEdge(const SkirtCut& c, const Opening& o)
 {
-    const Point foot{halfWidth, c.across(halfWidth, 0)};
-    const double rise = foot.y - top;
+    const Point foot{o.centre + o.halfWidth, c.across(o.centre + o.halfWidth, 0)};
+    const double rise = foot.y - o.top;
     Path p;
-    p.moveTo(foot).cubicTo({foot.x + bow * 0.3, foot.y - rise * 0.4}, {bow * 0.9, top + rise * 0.2}, {0, top});
+    p.moveTo(foot).cubicTo({foot.x + o.bow * 0.3, foot.y - rise * 0.4}, {o.centre + o.bow * 0.9, o.top + rise * 0.2},
+                           {o.centre, o.top});
     return p;
 }
 
-Hem openHem(double halfWidth, double top, double bow)
+Path openingOtherEdge(const SkirtCut& c, const Opening& o) { return openingEdge(c, o).mirrored(o.centre).reversed(); }
+
+Hem openHem(const Opening& o)
 {
     return [=](const SkirtCut& c) {
-        std::vector<Point> right;
-        for (const Point& q : rightHemPoints(c))
-            if (q.x > halfWidth) right.push_back(q);
-        const Point foot{halfWidth, c.across(halfWidth, 0)};
-        right.push_back(foot);
+        const std::vector<Point> hem = acrossBoth(rightHemPoints(c));
+        std::vector<Point> right, left;
+        for (const Point& q : hem) {
+            if (q.x > o.centre + o.halfWidth) right.push_back(q);
+            if (q.x < o.centre - o.halfWidth) left.push_back(q);
+        }
+        right.push_back(openingEdge(c, o).segments().front().p);
         Path p = throughPoints(right, true);
-        continueWith(p, openingEdge(c, halfWidth, top, bow));
-        continueWith(p, openingEdge(c, halfWidth, top, bow).mirrored().reversed());
-        std::vector<Point> left;
-        for (size_t i = right.size(); i-- > 0;) left.push_back({-right[i].x, right[i].y});
-        left.erase(left.begin());
+        continueWith(p, openingEdge(c, o));
+        continueWith(p, openingOtherEdge(c, o));
         return p.smoothTo(left);
     };
 }
@@ -145,10 +147,11 @@ void folds(stage::GraphicsData& g, const SkirtCut& c, const Cloth& cloth, const 
     const double w = c.hemCorner().x;
     for (const Fold& f : list) {
         const double hx = f.hemT * w, hy = c.across(hx, hemLift);
-        Path fold;
-        fold.moveTo({f.topX, f.topY})
-            .cubicTo({f.topX, f.topY + (hy - f.topY) * 0.45}, {hx - (hx - f.topX) * 0.25, hy - (hy - f.topY) * 0.3}, {hx, hy});
-        stroke(g, withMirror(fold), 0.9, cloth.seam(0.35));
+        // The fold line grows from nothing at its top to its full width at the hem.
+        const auto line = sampleSmooth({{f.topX, f.topY}, {f.topX + (hx - f.topX) * 0.3, f.topY + (hy - f.topY) * 0.5},
+                                        {hx, hy}},
+                                       10);
+        fill(g, withMirror(ribbon(line, [](double t) { return 0.55 * std::sqrt(t); })), cloth.seam(0.4));
         const auto along = sampleSmooth({{f.topX + 1.5, f.topY + (hy - f.topY) * 0.25},
                                          {(f.topX + hx) / 2 + 2, (f.topY + hy) / 2},
                                          {hx + 2, hy - 2}},

@@ -25,7 +25,7 @@ struct SkirtCut {
     double side(double y) const
     {
         const double corner = softMax(skinOuterX(waistSide) + ease(waistSide), flare(waistSide), 4);
-        return softMax(softMax(skinOuterX(y) + ease(y), flare(y), 4), corner - 0.15 * (y - waistSide), 2);
+        return softMax(softMax(skinOuterX(y) + ease(y), flare(y), 4), corner - 0.06 * (y - waistSide), 2);
     }
     Point waistCorner() const { return {side(waistSide), waistSide}; }
     Point hemCorner() const { return {side(hemSide), hemSide}; }
@@ -41,11 +41,15 @@ Path curvedHem(const SkirtCut& c);
 Hem wavedHem(double waves, double amplitude, bool scallop = false);
 // The curve cut into `pleats` knife pleats a side, each stepping `depth` down to its fold.
 Hem pleatedHem(int pleats, double depth);
-// The curve opened at the centre front: from the hem at ±halfWidth up to a point at `top`,
-// its edges bowed outwards by `bow` (a slit or a split).
-Hem openHem(double halfWidth, double top, double bow);
-// The right edge of that opening, from the hem up to its top.
-Path openingEdge(const SkirtCut& c, double halfWidth, double top, double bow);
+// An opening in the hem: a slit or a split rising from the hem at centre ± halfWidth to a point
+// at `top` above `centre`, its edges bowed away from the middle by `bow`.
+struct Opening {
+    double centre, halfWidth, top, bow;
+};
+Hem openHem(const Opening& o);
+// The opening's right edge, from the hem up to its top, and its left edge from the top down.
+Path openingEdge(const SkirtCut& c, const Opening& o);
+Path openingOtherEdge(const SkirtCut& c, const Opening& o);
 
 // The whole outline: the waist, the right side, the hem, the left side.
 Path skirtOutline(const SkirtCut& c, const Hem& hem);

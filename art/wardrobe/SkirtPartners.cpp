@@ -67,16 +67,22 @@ void petticoatDetails(stage::GraphicsData& g, const SkirtCut& c, const Cloth& cl
 
 void underskirtDetails(stage::GraphicsData& g, const SkirtCut& c, const Cloth& cloth)
 {
-    // The split's edges fall over it: a shade inside each, wide at the top where it is deep.
+    // The split's edges fall over it: a shade inside each and under the split's top, and the
+    // soft folds it hangs in where it shows.
     const SkirtCut maxi = maxiCut();
-    const Path edge = openingEdge(maxi, kMaxiSplit.halfWidth, kMaxiSplit.top, kMaxiSplit.bow);
-    fill(g, withMirror(band(flattened(edge.translated(-2, 0)), 4, 0.2)), cloth.shade());
-    fill(g, band({{0, kMaxiSplit.top + 2}, {0, kMaxiSplit.top + 20}}, 5, 0.6), cloth.shade());
+    const Opening& o = kMaxiSplit;
+    Path inSplit = openingEdge(maxi, o);  // the whole split lies in the skirt's shadow
+    continueWith(inSplit, openingOtherEdge(maxi, o));
+    fill(g, inSplit.close(), withAlpha(cloth.line, kShadeAlpha * 0.6));
+    fill(g, band(flattened(openingEdge(maxi, o).translated(-2, 0)), 4, 0.2), cloth.shade());
+    fill(g, band(flattened(openingOtherEdge(maxi, o).translated(2, 0)), 4, 0.2), cloth.shade());
+    fill(g, band({{o.centre, o.top + 2}, {o.centre, o.top + 20}}, 5, 0.6), cloth.shade());
     shadeUnder(g, maxi, cloth, 3);
-    for (double x : {5.0, 12.0}) {
+    for (double dx : {-4.0, 4.0}) {
+        const double x = o.centre + dx;
         Path fold;
-        fold.moveTo({x * 0.6, kMaxiSplit.top + 28}).cubicTo({x * 0.8, 450}, {x, 520}, {x * 1.1, c.across(x, 2)});
-        stroke(g, withMirror(fold), 0.8, cloth.seam(0.35));
+        fold.moveTo({o.centre + dx * 0.3, o.top + 26}).cubicTo({o.centre + dx * 0.6, 480}, {x, 540}, {x + dx * 0.2, c.across(x, 2)});
+        stroke(g, fold, 0.8, cloth.seam(0.35));
     }
 }
 

@@ -36,15 +36,11 @@ SkirtCut mermaidCut();
 
 inline constexpr int kPleats = 8;               // knife pleats on each half
 inline constexpr double kPleatDepth = 2.6;
-inline constexpr double kPencilSlitHalf = 2.4;  // the slit's half width at the hem, and its top
-inline constexpr double kPencilSlitTop = 416;
+inline constexpr Opening kPencilSlit{0, 2.4, 416, 0};  // the pencil's slit, at the centre front
 inline constexpr double kBubbleBand = 9;        // the hem band the balloon tucks into
 inline constexpr double kBubbleTuck = 386;      // where the balloon turns in at the side
 inline constexpr double kTierSeams[] = {339.5, 416.5};  // where each lower tier starts, at the side
-struct Split {
-    double halfWidth, top, bow;
-};
-inline constexpr Split kMaxiSplit{25, 350, 7};  // the maxi's front split
+inline constexpr Opening kMaxiSplit{21, 12, 405, 3};  // the maxi's split, over the right leg
 
 // The wrap skirt: its asymmetric hem, and the edge of its wrapped panel from the bow that ties
 // it, below the waistband, down to the hem (the bow's tails hide the edge's top).

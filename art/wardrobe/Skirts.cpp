@@ -107,11 +107,11 @@ void pencilDetails(stage::GraphicsData& g, const SkirtCut& c, const Cloth& cloth
     Path dart;
     dart.moveTo({15, top}).lineTo({16.5, top + 26});
     stroke(g, withMirror(dart), 0.9, cloth.seam(0.55));
-    fill(g, band({{0, 350}, {0, 385}, {0, kPencilSlitTop - 2}}, 4, 0.45), cloth.shade());
-    const Path edge = openingEdge(c, kPencilSlitHalf, kPencilSlitTop, 0);
+    fill(g, band({{0, 350}, {0, 385}, {0, kPencilSlit.top - 2}}, 4, 0.45), cloth.shade());
+    const Path edge = openingEdge(c, kPencilSlit);
     fill(g, withMirror(band(flattened(edge.translated(1.8, 0)), 2.4, 0.3)), cloth.shade());
     std::vector<Point> hem;
-    for (double x = c.hemCorner().x - 2; x > kPencilSlitHalf + 2; x -= 3) hem.push_back({x, c.across(x, 3.2)});
+    for (double x = c.hemCorner().x - 2; x > kPencilSlit.halfWidth + 2; x -= 3) hem.push_back({x, c.across(x, 3.2)});
     stitches(g, hem, 0.6, cloth.seam(0.55));
     for (auto& q : hem) q.x = -q.x;
     stitches(g, hem, 0.6, cloth.seam(0.55));
@@ -203,10 +203,11 @@ void maxiDetails(stage::GraphicsData& g, const SkirtCut& c, const Cloth& cloth)
 {
     skirtShade(g, c, cloth, c.hemSide - 4);
     folds(g, c, cloth, {{30, 335, 0.5}, {46, 332, 0.78}}, 2.5);
-    // The split's edges turn under a little: a shade inside each.
-    const Path edge = openingEdge(c, kMaxiSplit.halfWidth, kMaxiSplit.top, kMaxiSplit.bow);
-    fill(g, withMirror(band(flattened(edge.translated(2.2, 0)), 3, 0.25)), cloth.shade());
-    stroke(g, withMirror(edge.translated(1.6, 0)), 0.7, cloth.seam(0.35));
+    // The split's edges turn under a little: a shade and a stitched line beside each.
+    for (const auto& [edge, away] : {std::pair{openingEdge(c, kMaxiSplit), 1.0}, std::pair{openingOtherEdge(c, kMaxiSplit), -1.0}}) {
+        fill(g, band(flattened(edge.translated(2.2 * away, 0)), 3, 0.25), cloth.shade());
+        stitches(g, flattened(edge.translated(1.6 * away, 0)), 0.6, cloth.seam(0.45));
+    }
 }
 
 void mermaidDetails(stage::GraphicsData& g, const SkirtCut& c, const Cloth& cloth)
@@ -242,14 +243,13 @@ const std::vector<SkirtStyle>& skirtStyles()
         {"mini", miniCut(), wavedHem(3.5, 1.3), {hex(0xf3ad9e), hex(0xb5645a)}, miniDetails},
         {"pleated", pleatedCut(), pleatedHem(kPleats, kPleatDepth), {hex(0x8f9fc8), hex(0x4b5a88)}, pleatedDetails},
         {"tutu", tutuCut(), wavedHem(7.5, 3, true), {hex(0xf6c4d2), hex(0xbf7a91)}, tutuDetails},
-        {"pencil", pencilCut(), openHem(kPencilSlitHalf, kPencilSlitTop, 0), {hex(0xbab6c2), hex(0x6c6779)},
+        {"pencil", pencilCut(), openHem(kPencilSlit), {hex(0xbab6c2), hex(0x6c6779)},
          pencilDetails},
         {"aLine", aLineCut(), curvedHem, {hex(0xeccb84), hex(0xa8843a)}, aLineDetails},
         {"bubble", bubbleCut(), curvedHem, {hex(0xcfb6e8), hex(0x8467a8)}, bubbleDetails},
         {"tiered", tieredCut(), wavedHem(9.5, 1.3), {hex(0xefc29b), hex(0xa8734a)}, tieredDetails},
         {"wrap", wrapCut(), wrapHem, {hex(0x93c8ba), hex(0x4c8577)}, wrapDetails},
-        {"maxi", maxiCut(), openHem(kMaxiSplit.halfWidth, kMaxiSplit.top, kMaxiSplit.bow), {hex(0xc993ab), hex(0x8a4f69)},
-         maxiDetails},
+        {"maxi", maxiCut(), openHem(kMaxiSplit), {hex(0xc993ab), hex(0x8a4f69)}, maxiDetails},
         {"mermaid", mermaidCut(), wavedHem(6.5, 2), {hex(0xeed5b6), hex(0xa6875f)}, mermaidDetails},
     };
     return styles;
