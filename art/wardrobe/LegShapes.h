@@ -24,6 +24,9 @@ double skinInnerX(double y);
 
 // A smooth function of y through (y, value) nodes, monotone between them (no overshoot), flat
 // beyond the first and last node: eases, flares, hang lines.
+// A Profile value far beyond the body: a hang line the edge never reaches.
+inline constexpr double kFar = 1e9;
+
 class Profile {
 public:
     Profile(std::initializer_list<std::pair<double, double>> nodes);

@@ -15,15 +15,10 @@
 #include "art/wardrobe/LegShapes.h"
 #include "art/wardrobe/Unpatterned.h"
 #include "art/wardrobe/WardrobeKit.h"
-#include "assets/DollContract.h"
 
 namespace art::wardrobe {
 
 namespace {
-
-namespace d = assets::doll;
-
-constexpr double kNone = -1e9;  // no hang line: the edge follows the skin and its ease
 
 // How one pair of pants is cut, on the right leg.
 struct LegCut {
@@ -32,17 +27,16 @@ struct LegCut {
     double crotch;                  // where the inseams meet
     double hemOuter, hemInner;      // hem heights at the leg's outer and inner edge
     Profile outerEase, innerEase;   // how far the fabric stands off the skin, by height
-    Profile outerHang{{0, kNone}};  // a looser line the outer edge hangs along (x by height)
-    Profile innerHang{{0, 1e9}};    // and the inner edge
+    // Looser lines the outer and the inner edge hang along (x by height); by default none, and
+    // the edges follow the skin and its ease.
+    Profile outerHang{{0, -kFar}};
+    Profile innerHang{{0, kFar}};
 
     double outer(double y) const { return softMax(skinOuterX(y) + outerEase(y), outerHang(y)); }
     double inner(double y) const
     {
         return std::max(0.0, softMin(skinInnerX(y) - innerEase(y), innerHang(y)));
     }
-    Point waistCorner() const { return {outer(waistSide), waistSide}; }
-    Point hemOut() const { return {outer(hemOuter), hemOuter}; }
-    Point hemIn() const { return {inner(hemInner), hemInner}; }
 };
 
 // The waist's top edge from the centre front to the side, `dy` lower (a waistband's seam).
@@ -103,20 +97,6 @@ void legShade(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
     fill(g, withMirror(ribbon(drag, [](double t) { return 0.55 * std::sin(t * M_PI); })), cloth.seam(0.28));
 }
 
-// The waistband: its lower seam, with a row of stitches under it where `stitched`.
-void waistband(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth, bool stitched)
-{
-    stroke(g, withMirror(waistLine(c, c.band)), 1.1, cloth.seam(0.75));
-    if (stitched) {
-        std::vector<Point> row;
-        for (const Point& q : flattened(waistLine(c, c.band - 1.6))) row.push_back(q);
-        stitches(g, row, 0.6, cloth.seam(0.6));
-        std::vector<Point> mirroredRow;
-        for (const Point& q : row) mirroredRow.push_back({-q.x, q.y});
-        stitches(g, mirroredRow, 0.6, cloth.seam(0.6));
-    }
-}
-
 // A row of stitches along a smooth line and its mirror image.
 void stitchedPair(stage::GraphicsData& g, const Path& right, const Cloth& cloth, double alpha = 0.6)
 {
@@ -124,6 +104,15 @@ void stitchedPair(stage::GraphicsData& g, const Path& right, const Cloth& cloth,
     for (const Point& q : row) mirror.push_back({-q.x, q.y});
     stitches(g, row, 0.6, cloth.seam(alpha));
     stitches(g, mirror, 0.6, cloth.seam(alpha));
+}
+
+enum class Stitched { No, Yes };
+
+// The waistband: its lower seam, with a row of stitches under it where stitched.
+void waistband(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth, Stitched stitched)
+{
+    stroke(g, withMirror(waistLine(c, c.band)), 1.1, cloth.seam(0.75));
+    if (stitched == Stitched::Yes) stitchedPair(g, waistLine(c, c.band - 1.6), cloth);
 }
 
 // The front fly: a J of stitches right of the centre seam, and the centre seam to the crotch.
@@ -183,7 +172,7 @@ struct PantsStyle {
 void jeansDetails(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
 {
     legShade(g, c, cloth);
-    waistband(g, c, cloth, true);
+    waistband(g, c, cloth, Stitched::Yes);
     scoopPockets(g, c, cloth, 19, 24);
     // Coin pocket inside the right pocket.
     Path coin;
@@ -209,7 +198,7 @@ void jeansDetails(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
 void leggingsDetails(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
 {
     legShade(g, c, cloth);
-    waistband(g, c, cloth, false);
+    waistband(g, c, cloth, Stitched::No);
     // A seam down the front of each leg and a sheen of shade at the knees.
     Path seam;
     seam.moveTo({24, c.waistSide + c.band + 14}).smoothTo({{28, 360}, {25, 445}, {17, c.hemInner - 1}});
@@ -221,7 +210,7 @@ void leggingsDetails(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth
 void shortsDetails(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
 {
     legShade(g, c, cloth);
-    waistband(g, c, cloth, true);
+    waistband(g, c, cloth, Stitched::Yes);
     scoopPockets(g, c, cloth, 18, 20);
     fly(g, c, cloth, 22);
     beltLoops(g, c, cloth, {11, 28});
@@ -241,7 +230,7 @@ void shortsDetails(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
 void caprisDetails(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
 {
     legShade(g, c, cloth);
-    waistband(g, c, cloth, false);
+    waistband(g, c, cloth, Stitched::No);
     // Slanted pockets, a pressed crease down each leg and a button tab at the hem.
     Path slant;
     slant.moveTo({24, c.waistCentre + c.band}).lineTo({c.outer(c.waistSide + 22) - 0.4, c.waistSide + 22});
@@ -260,7 +249,7 @@ void caprisDetails(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
 void palazzoDetails(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
 {
     legShade(g, c, cloth);
-    waistband(g, c, cloth, false);
+    waistband(g, c, cloth, Stitched::No);
     // A sash bow at the waist and long soft folds that fall from pleats below the band.
     const double by = c.waistCentre + c.band / 2;
     Path loop;
@@ -289,7 +278,7 @@ void palazzoDetails(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
 void cargoDetails(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
 {
     legShade(g, c, cloth);
-    waistband(g, c, cloth, true);
+    waistband(g, c, cloth, Stitched::Yes);
     fly(g, c, cloth, 24);
     beltLoops(g, c, cloth, {12, 29});
     button(g, {0, c.waistCentre + c.band / 2}, 2, cloth);
@@ -302,7 +291,7 @@ void cargoDetails(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
     Path pocket;
     pocket.moveTo({30, top}).lineTo({xOut(top), top}).lineTo({xOut(bottom), bottom - 1}).cubicTo({xOut(bottom) - 3, bottom + 1}, {33, bottom + 1}, {31, bottom - 1}).close();
     fillAndStroke(g, withMirror(pocket), withAlpha(cloth.line, 0.1), 1.1, cloth.seam(0.85));
-    stitchedPair(g, pocket.translated(0, 0), cloth, 0.3);
+    stitchedPair(g, pocket, cloth, 0.3);
     Path flap;
     flap.moveTo({29, top - 3}).lineTo({xOut(top - 3) + 0.5, top - 3}).lineTo({xOut(top + 9), top + 9})
         .cubicTo({xOut(top + 9) - 6, top + 12}, {35, top + 12}, {30, top + 9}).close();
@@ -324,7 +313,7 @@ void cargoDetails(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
 void flaresDetails(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
 {
     legShade(g, c, cloth);
-    waistband(g, c, cloth, true);
+    waistband(g, c, cloth, Stitched::Yes);
     scoopPockets(g, c, cloth, 21, 20);
     fly(g, c, cloth, 22);
     beltLoops(g, c, cloth, {12, 29});
@@ -344,7 +333,7 @@ void joggersDetails(stage::GraphicsData& g, const LegCut& c, const Cloth& cloth)
 {
     legShade(g, c, cloth);
     // An elastic waistband gathered in soft ruches, with a drawstring tied in a bow.
-    waistband(g, c, cloth, false);
+    waistband(g, c, cloth, Stitched::No);
     for (double x = 4; x < c.outer(c.waistSide) - 3; x += 4.5) {
         const double t = x / c.outer(c.waistSide);
         const double y = c.waistCentre + (c.waistSide - c.waistCentre) * t * t;

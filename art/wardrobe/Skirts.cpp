@@ -134,7 +134,7 @@ void aLineDetails(stage::GraphicsData& g, const SkirtCut& c, const Cloth& cloth)
         .lineTo({22, 327}).cubicTo({19, 327}, {18, 325}, {17.8, 321}).close();
     fill(g, withMirror(band({{18.5, 300}, {19, 312}, {20, 324}}, 2, 0.3)), cloth.shade());
     stroke(g, withMirror(pocket), 1, cloth.seam(0.8));
-    stitches(g, flattened(pocket.translated(0, 0).transformed(stage::Matrix{0.9, 0, 0, 0.9, 2.8, 30.5})), 0.6,
+    stitches(g, flattened(pocket.transformed(stage::Matrix{0.9, 0, 0, 0.9, 2.8, 30.5})), 0.6,
              cloth.seam(0.5));
     stitches(g, flattened(pocket.mirrored().transformed(stage::Matrix{0.9, 0, 0, 0.9, -2.8, 30.5})), 0.6,
              cloth.seam(0.5));
