@@ -1,7 +1,7 @@
 // How a skirt is cut, and the drawing every skirt shares. A skirt hangs from a waistband on the
 // waist; its sides follow the hips with some ease and then the line the skirt flares along; its
 // hem runs across both legs from one side to the other (curved, waved, scalloped, pleated, or
-// open at the centre front). The outline is one closed path, so it is the single fill the
+// opened by a slit or a split). The outline is one closed path, so it is the single fill the
 // pattern engine replaces. Skirts lie over the pants: their waist sits at or above every pair's
 // and their ease over the hips is wider. Peers: LegShapes.h, Skirts.cpp, SkirtPartners.cpp.
 #pragma once

@@ -1,5 +1,5 @@
 // The cut of every skirt: waistband heights, hem heights, the ease over the hips and the line
-// each flares along. Waists sit at 264-268, above every pair of pants (267-277), and the ease
+// each flares along (starting narrow at the waist, so above the hips the skirt follows the body). Waists sit at 264-268, above every pair of pants (267-277), and the ease
 // over the hips (3-4) is wider than the fitted pants' (1.6-3), so a skirt covers them.
 #include "art/wardrobe/SkirtStyles.h"
 
@@ -8,26 +8,26 @@
 namespace art::wardrobe {
 
 // waistSide, waistCentre, band, hemSide, hemCentre, ease, flare
-SkirtCut miniCut() { return {265.5, 267.5, 7, 362, 368, {{265, 3}, {312, 3.6}}, {{280, 38}, {366, 72}}}; }
-SkirtCut pleatedCut() { return {265, 267, 8, 441, 447, {{265, 3}, {312, 3.8}}, {{300, 50}, {442, 66}}}; }
+SkirtCut miniCut() { return {265.5, 267.5, 7, 362, 368, {{265, 3}, {312, 3.6}}, {{265, 34}, {280, 38}, {366, 72}}}; }
+SkirtCut pleatedCut() { return {265, 267, 8, 441, 447, {{265, 3}, {312, 3.8}}, {{265, 24}, {300, 50}, {442, 66}}}; }
 SkirtCut tutuCut()
 {
-    return {265.5, 267, 9, 366, 372, {{265, 3.2}}, {{276, 40}, {296, 60}, {330, 84}, {368, 93}}};
+    return {265.5, 267, 9, 366, 372, {{265, 3.2}}, {{264, 36}, {276, 40}, {296, 60}, {330, 84}, {368, 93}}};
 }
 SkirtCut pencilCut() { return {264.5, 266, 8, 445, 446, {{265, 3}, {312, 4}, {380, 5}, {445, 5}}, {{0, -kFar}}}; }  // no flare
-SkirtCut aLineCut() { return {265.5, 267.5, 7, 497, 503, {{265, 3}, {312, 3.6}}, {{300, 51}, {500, 84}}}; }
+SkirtCut aLineCut() { return {265.5, 267.5, 7, 497, 503, {{265, 3}, {312, 3.6}}, {{265, 24}, {300, 51}, {500, 84}}}; }
 SkirtCut bubbleCut()
 {
     return {265.5, 267, 6, 398, 401, {{265, 3}, {300, 3.5}},
-            {{280, 40}, {335, 70}, {368, 73.5}, {kBubbleTuck, 62}, {kBubbleTuck + 4, 60}}};
+            {{264, 36}, {280, 40}, {335, 70}, {368, 73.5}, {kBubbleTuck, 62}, {kBubbleTuck + 4, 60}}};
 }
 SkirtCut tieredCut()
 {
     return {265.5, 267, 6, 497, 503, {{265, 3}, {312, 3.6}},
-            {{280, 40}, {338, 58.5}, {341.5, 63}, {415, 73}, {418.5, 77.5}, {500, 90}}};
+            {{264, 36}, {280, 40}, {338, 58.5}, {341.5, 63}, {415, 73}, {418.5, 77.5}, {500, 90}}};
 }
-SkirtCut wrapCut() { return {265, 267, 7, 440, 446, {{265, 3}, {312, 3.8}}, {{300, 50}, {440, 63}}}; }
-SkirtCut maxiCut() { return {265, 266.5, 8, 580, 588, {{265, 3}, {312, 3.8}}, {{305, 54}, {585, 90}}}; }
+SkirtCut wrapCut() { return {265, 267, 7, 440, 446, {{265, 3}, {312, 3.8}}, {{265, 24}, {300, 50}, {440, 63}}}; }
+SkirtCut maxiCut() { return {265, 266.5, 8, 580, 588, {{265, 3}, {312, 3.8}}, {{265, 24}, {305, 54}, {585, 90}}}; }
 SkirtCut mermaidCut()
 {
     return {265.5, 267, 7, 580, 588, {{265, 3}, {312, 3.8}, {440, 4}}, {{425, 30}, {470, 44}, {585, 84}}};

@@ -1,6 +1,6 @@
 // The pieces that lie under three skirts on `skirt2` and show where their skirt does not cover
 // them: the tutu's longer tulle underskirt, a lace-edged petticoat below the tiers, and the
-// maxi's underskirt, which fills its front split and peeks a little below its hem. Each follows
+// maxi's underskirt, which fills its split and peeks a little below its hem. Each follows
 // its skirt's cut and is shaded where the skirt's hem or edges fall over it, so it reads as a
 // layer of that skirt in the skirt's own colour. Peers: SkirtStyles.h, Skirts.cpp.
 #include "art/wardrobe/Wardrobe.h"
@@ -90,7 +90,7 @@ const std::vector<PartnerStyle>& partnerStyles()
 {
     static const std::vector<PartnerStyle> styles = {
         {"tutu2",
-         {265.5, 267, 9, 382, 389, {{265, 3}}, {{276, 40}, {296, 62}, {330, 88}, {386, 100}}},
+         {265.5, 267, 9, 382, 389, {{265, 3}}, {{264, 36}, {276, 40}, {296, 62}, {330, 88}, {386, 100}}},
          wavedHem(8.5, 2.6, true),
          {hex(0xfbe1e9), hex(0xc98ba0)},
          tulleDetails},
@@ -100,7 +100,7 @@ const std::vector<PartnerStyle>& partnerStyles()
          {hex(0xfbf5ec), hex(0xb29a84)},
          petticoatDetails},
         {"maxi2",
-         {268, 269, 6, 582, 593, {{265, 2.6}}, {{305, 50}, {592, 84}}},
+         {268, 269, 6, 582, 593, {{265, 2.6}}, {{265, 24}, {305, 50}, {592, 84}}},
          curvedHem,
          {hex(0xeed5df), hex(0x9b6880)},
          underskirtDetails},

@@ -1,6 +1,6 @@
 // The ten skirts, in the order of the contract's names: a flared skater mini, a knee-length
 // pleated skirt, a tulle tutu, a pencil skirt with a front slit, a button-front A-line midi, a
-// bubble skirt, a three-tiered midi, a wrap skirt tied at the hip, a maxi split at the front and
+// bubble skirt, a three-tiered midi, a wrap skirt tied with a bow, a maxi split over one leg and
 // a mermaid skirt. Each is a cut (SkirtCut.h), a hem and its own details; the mini and the tutu
 // end below the underwear's shorts (hem 356-361) so those never show beneath them. The partners
 // that lie under three of them are in SkirtPartners.cpp. Peers: SkirtCut.h, SkirtStyles.h.
@@ -243,8 +243,7 @@ const std::vector<SkirtStyle>& skirtStyles()
         {"mini", miniCut(), wavedHem(3.5, 1.3), {hex(0xf3ad9e), hex(0xb5645a)}, miniDetails},
         {"pleated", pleatedCut(), pleatedHem(kPleats, kPleatDepth), {hex(0x8f9fc8), hex(0x4b5a88)}, pleatedDetails},
         {"tutu", tutuCut(), wavedHem(7.5, 3, true), {hex(0xf6c4d2), hex(0xbf7a91)}, tutuDetails},
-        {"pencil", pencilCut(), openHem(kPencilSlit), {hex(0xbab6c2), hex(0x6c6779)},
-         pencilDetails},
+        {"pencil", pencilCut(), openHem(kPencilSlit), {hex(0xbab6c2), hex(0x6c6779)}, pencilDetails},
         {"aLine", aLineCut(), curvedHem, {hex(0xeccb84), hex(0xa8843a)}, aLineDetails},
         {"bubble", bubbleCut(), curvedHem, {hex(0xcfb6e8), hex(0x8467a8)}, bubbleDetails},
         {"tiered", tieredCut(), wavedHem(9.5, 1.3), {hex(0xefc29b), hex(0xa8734a)}, tieredDetails},

@@ -144,6 +144,17 @@ TEST_P(LegsDesignTest, DrawsEveryLayerFromOneSilhouetteFill)
     }
 }
 
+// The columns a row of the mask covers outwards from the centre line without a break (the
+// torso without the arms, or a waistband).
+int halfWidthAt(const Mask& m, int y)
+{
+    int x = kWidth / 2;
+    while (m.on(x, y)) ++x;
+    return x - kWidth / 2;
+}
+
+// Worn at its waist and hem heights, with a waistband that hugs the waist rather than standing
+// off it like a box.
 TEST_P(LegsDesignTest, LiesAtTheHeightsItIsWornAt)
 {
     const DesignCase& c = GetParam();
@@ -152,6 +163,9 @@ TEST_P(LegsDesignTest, LiesAtTheHeightsItIsWornAt)
     EXPECT_LE(m.top(), c.topMax);
     EXPECT_GE(m.bottom(), c.bottomMin);
     EXPECT_LE(m.bottom(), c.bottomMax);
+    const Mask skin = maskOf(*art::makeBody()->childByName(d::kShapes));
+    const int band = m.top() + 3;
+    EXPECT_LE(halfWidthAt(m, band), halfWidthAt(skin, band) + 6) << "row " << band;
 }
 
 // Every seam, fold and shade of `lines` lies on the silhouette (the outline within its width):
