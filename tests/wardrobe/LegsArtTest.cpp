@@ -295,49 +295,70 @@ Outfit outfit(int pants, int skirt)
     return o;
 }
 
-class SkirtOverPantsTest : public testing::TestWithParam<int> {};
+struct OverPantsCase {
+    const char* name;
+    int skirt;
+    std::vector<int> pants;
+};
+const std::vector<int> kAllPants = {1, 2, 3, 4, 5, 6, 7, 8};
+const std::vector<int> kFittedPants = {1, 2, 3, 4, 7};  // jeans, leggings, shorts, capris, flares
+// A fitted skirt cannot cover pants that stand wider off the thighs than it does (palazzo,
+// cargo pants, joggers); every other skirt covers every pair.
+const OverPantsCase kOverPants[] = {
+    {"mini", 1, kAllPants},    {"pleated", 2, kAllPants}, {"tutu", 3, kAllPants},
+    {"pencil", 4, kFittedPants}, {"aLine", 5, kAllPants}, {"bubble", 6, kAllPants},
+    {"tiered", 7, kAllPants},  {"wrap", 8, kAllPants},    {"maxi", 9, kAllPants},
+    {"mermaid", 10, kFittedPants},
+};
+void PrintTo(const OverPantsCase& c, std::ostream* os) { *os << c.name; }
 
-// Over the fitted pants no pants show beside the skirt above its hem or above its waistband:
-// the skirt's waist sits higher and its ease over the hips is wider than theirs.
-TEST_P(SkirtOverPantsTest, CoversTheFittedPantsAboveItsHem)
+class SkirtOverPantsTest : public testing::TestWithParam<OverPantsCase> {};
+
+// Over the pants no pants show beside the skirt in a row above its hem, nor above its
+// waistband: the skirt's waist sits higher and its ease over the hips is wider than theirs.
+// (Through a slit or below the hem they may show.)
+TEST_P(SkirtOverPantsTest, CoversThePantsAboveItsHem)
 {
-    const int skirt = GetParam();
-    Outfit o = outfit(0, skirt);
+    const OverPantsCase& c = GetParam();
+    Outfit o = outfit(0, c.skirt);
     stage::Container worn;
     if (o.partner) worn.addChild(std::move(o.partner));
     worn.addChild(std::move(o.skirt));
     const Mask cover = maskOf(worn);
-    // The highest point of the hem: above it every row of the skirt is whole.
-    int hemTop = kHeight;
-    for (int x = 0; x < kWidth; ++x) {
-        int lowest = -1;
-        for (int y = 0; y < kHeight; ++y)
-            if (cover.on(x, y)) lowest = y;
-        if (lowest >= 0) hemTop = std::min(hemTop, lowest);
-    }
-    // Rows of the skirt within 40 below each pixel, column by column.
+    const int hem = cover.bottom();
+    // Each row's outermost covered columns, and whether the skirt covers a pixel within 40 rows
+    // below each pixel of its column.
+    std::vector<int> left(kHeight, kWidth), right(kHeight, -1);
     std::vector<uint8_t> coveredBelow(size_t(kWidth * kHeight), 0);
     for (int x = 0; x < kWidth; ++x) {
         int next = kHeight * 2;  // the nearest covered row below
         for (int y = kHeight - 1; y >= 0; --y) {
             coveredBelow[size_t(y * kWidth + x)] = next - y <= 40;
-            if (cover.on(x, y)) next = y;
+            if (cover.on(x, y)) {
+                next = y;
+                left[size_t(y)] = std::min(left[size_t(y)], x);
+                right[size_t(y)] = std::max(right[size_t(y)], x);
+            }
         }
     }
-    const int waist = cover.top();
-    for (int pants : {1, 2, 3, 4, 7}) {  // jeans, leggings, shorts, capris, flares
+    for (int pants : c.pants) {
         const Mask under = maskOf(*piece(w::pants(), pants));
         int showing = 0;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 if (!under.on(x, y, 160) || cover.on(x, y, 64)) continue;
-                if (coveredBelow[size_t(y * kWidth + x)] || (y > waist && y < hemTop - 2)) ++showing;
+                const bool above = coveredBelow[size_t(y * kWidth + x)];
+                // beside the skirt, in a row well above its hem (so not where a curved hem rises)
+                const bool inSkirtRows = right[size_t(y)] >= 0 && hem - y >= 10;
+                const bool beside = inSkirtRows && (x < left[size_t(y)] || x > right[size_t(y)]);
+                showing += above || beside;
             }
         EXPECT_EQ(showing, 0) << "over pants" << pants;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Legs, SkirtOverPantsTest, testing::Range(1, int(d::kSkirtNames.size()) + 1));
+INSTANTIATE_TEST_SUITE_P(Legs, SkirtOverPantsTest, testing::ValuesIn(kOverPants),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CoverCase {
     const char* name;
