@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/kit/Band.h"
+
 namespace art::wardrobe {
 
 namespace {
@@ -54,7 +56,12 @@ ArmPiece armPiece(const ArmShape& shape)
     if (outer.empty() || inner.empty()) return piece;
     p.moveTo(outer.front());
     follow(p, outer);
-    if (shape.innerDetour.empty()) {
+    if (shape.scallops > 0) {
+        constexpr double kScallopDepth = 1.6;
+        const std::vector<Point> lace = wavy({outer.back(), dip(outer.back(), inner.back(), end, shape.sag / 2), inner.back()},
+                                             kScallopDepth, shape.scallops / 2.0, true);
+        for (size_t i = 1; i < lace.size(); ++i) p.lineTo(lace[i]);
+    } else if (shape.innerDetour.empty()) {
         p.curveTo(dip(outer.back(), inner.back(), end, shape.sag), inner.back());
     } else {
         p.smoothTo(shape.innerDetour, 0.6);

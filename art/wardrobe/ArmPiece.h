@@ -22,6 +22,7 @@ struct ArmShape {
     // outer point through these points, and the inner edge stops at the last one's height
     // (a sleeve that stops short of the thumb while it covers the palm).
     std::vector<Point> innerDetour = {};
+    int scallops = 0;  // the end as a lace edge of this many scallops instead of a plain curve
 };
 
 struct ArmPiece {

@@ -25,6 +25,7 @@ struct TightSleeveRow {
     int ribs;           // knit ribs running down the arm
     bool mesh;          // a net drawn over it
     bool thumbLoop;     // reaches over the hand to the knuckles, with a loop round the thumb
+    int scallops;       // a lace edge at the end
     uint32_t fill, line;
 };
 
@@ -34,13 +35,13 @@ constexpr double kKnuckles = 333;
 const std::vector<TightSleeveRow>& tightSleeveRows()
 {
     static const std::vector<TightSleeveRow> rows = {
-        {"long", 0, 315, constant(kSkinTight), 0, 0, 0, false, false, 0xaab4d6, 0x56628f},
-        {"threeQuarter", 0, 290, constant(kSkinTight), 0, 0, 0, false, false, 0xf1ece2, 0x968878},
-        {"short", 0, 230, constant(kSkinTight), 0, 0, 0, false, false, 0xf2b7b6, 0xa8615f},
-        {"mesh", 0, 315, constant(kSkinTight), 0.55, 0, 0, true, false, 0x4d4555, 0x2f2936},
-        {"armWarmers", 238, 321, sum(constant(1.5), swelling(0, 1.2, 262, 300)), 0, 8, 5, false, false, 0xf4d7a8,
+        {"long", 0, 315, constant(kSkinTight), 0, 0, 0, false, false, 0, 0xaab4d6, 0x56628f},
+        {"threeQuarter", 0, 290, constant(kSkinTight), 0, 0, 0, false, false, 0, 0xf1ece2, 0x968878},
+        {"short", 0, 230, constant(kSkinTight), 0, 0, 0, false, false, 0, 0xf2b7b6, 0xa8615f},
+        {"mesh", 0, 313, constant(kSkinTight), 0.55, 0, 0, true, false, 5, 0x4d4555, 0x2f2936},
+        {"armWarmers", 238, 321, sum(constant(1.5), swelling(0, 1.2, 262, 300)), 0, 8, 5, false, false, 0, 0xf4d7a8,
          0xad8650},
-        {"fingerless", 0, kKnuckles, constant(kSkinTight), 0, 0, 0, false, true, 0xa0cac1, 0x4e857a},
+        {"fingerless", 0, kKnuckles, constant(kSkinTight), 0, 0, 0, false, true, 0, 0xa0cac1, 0x4e857a},
     };
     return rows;
 }
@@ -75,6 +76,7 @@ PieceDesign tightSleeve(const TightSleeveRow& row)
 {
     ArmShape shape{row.top, row.bottom, row.ease, row.ease, 1.2};
     if (row.thumbLoop) shape.innerDetour = kThumbHole;
+    shape.scallops = row.scallops;
     const ArmPiece arm = armPiece(shape);
     Palette colours = garmentColours(row.fill, row.line);
     colours.fill = withAlpha(colours.fill, 1 - row.sheerness);
@@ -100,8 +102,10 @@ PieceDesign tightSleeve(const TightSleeveRow& row)
     if (row.thumbLoop) {
         piece.seam(thumbLoop().translated(1.6, 0.4), 0.9, 0.6);  // the loop's stitched rim
         piece.seam(acrossArm(arm, 316, 1.2), 0.9, 0.45);  // where the sleeve turns over the wrist
-    } else {
+    } else if (row.scallops == 0) {
         piece.seam(acrossArm(arm, row.bottom - 2.2, 1.2), 0.9, 0.45);
+    } else {
+        piece.seam(acrossArm(arm, row.bottom - 1.5, 0.6), 1, 0.7);  // the lace edge's heading
     }
     return piece.design(GarmentPiece::Copies::Pair);
 }

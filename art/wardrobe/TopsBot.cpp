@@ -129,7 +129,7 @@ PieceDesign ruffleHem()
     for (double x = 3; x < seam.x - 2; x += 4.5) gathers.moveTo({x, kSeam + 2}).lineTo({x * 1.06, kSeam + 7});
     piece.seam(withMirror(gathers), 0.8, 0.45);
     piece.seam(folds({9, 22, 36, 48}, kSeam + 9, kHem + 1, 0.15), 1, 0.35);
-    piece.shade(withMirror(band({{56, kSeam + 6}, {59, 320}, {60.5, kHem - 2}}, 3.5, 0.4)));
+    piece.shade(withMirror(band({{49, kSeam + 4}, {53.5, 320}, {57.5, kHem - 2}}, 3.5, 0.4)));
     return piece.design();
 }
 
