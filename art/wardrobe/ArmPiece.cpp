@@ -12,6 +12,7 @@ namespace {
 constexpr double kRunEnd = 343.9;       // both arm runs end at the hand, at 344
 constexpr double kInnerStart = 208.5;   // below the armpit, where the arm leaves the torso
 constexpr double kBeyond = 25;          // edges are taken this far past a cut, then cut
+constexpr double kSettle = 9;           // below the top of the shoulder, the height a set-in piece takes to reach its ease
 
 Path& follow(Path& p, const std::vector<Point>& points)
 {
@@ -35,7 +36,13 @@ ArmPiece armPiece(const ArmShape& shape)
     const bool setIn = shape.top <= 0;
     const double reach = std::min(shape.bottom + kBeyond, kRunEnd);
     const double from = setIn ? shoulderY(kSetInSeamX) : shape.top - kBeyond;
-    std::vector<Point> outer = eased(kOuterArm, from, reach, shape.outerEase);
+    // A set-in piece lies as close as a top over the top of the shoulder, so the two meet flush
+    // at the seam, and stands off to its own ease round the shoulder.
+    const Ease settle = [&](double y) {
+        const double t = std::clamp((y - from) / kSettle, 0.0, 1.0);
+        return kShoulderEase + (shape.outerEase(y) - kShoulderEase) * t * t * (3 - 2 * t);
+    };
+    std::vector<Point> outer = eased(kOuterArm, from, reach, setIn ? settle : shape.outerEase);
     std::vector<Point> inner = eased(kInnerArm, setIn ? kInnerStart : std::max(kArmpit.y, shape.top - kBeyond),
                                      reach, shape.innerEase);
     if (!setIn) {

@@ -27,11 +27,21 @@ void shoulderTo(Path& p, double x0, double x1)
 
 std::vector<Point> drapedSide(const Drape& d) { return torsoSide(d.top, d.hemSide, d.ease, d.loose); }
 
+Point drapedAt(const Drape& d, double y)
+{
+    const std::vector<Point> side = drapedSide(d);
+    for (size_t i = 1; i < side.size(); ++i)
+        if (side[i].y >= y) return lerp(side[i - 1], side[i], (y - side[i - 1].y) / std::max(1e-9, side[i].y - side[i - 1].y));
+    return side.back();
+}
+
 void setInArmhole(Path& p, double x, const Drape& d)
 {
+    // The armhole carries on round the shoulder before it turns down and in, so the shoulder
+    // rounds off instead of ending in a corner.
     const Point from = onShoulder(x, kShoulderEase);
     const Point to = drapedSide(d).front();
-    p.cubicTo(from + Point{0.6, 9}, to + Point{2.2, -6}, to);
+    p.cubicTo(from + Point{3.2, 2.2}, to + Point{3.8, -9}, to);
 }
 
 namespace {

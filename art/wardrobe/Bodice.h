@@ -12,9 +12,8 @@
 
 namespace art::wardrobe {
 
-inline constexpr double kShoulderEase = 1.2;  // fabric lies close over the top of the shoulder
 inline constexpr double kArmholeY = 207.5;    // where an armhole meets the side, just below the armpit
-inline constexpr double kShoulderRoundX = 61; // a shoulder seam on the round of the shoulder
+inline constexpr double kShoulderRoundX = 58.5;  // a shoulder seam where the shoulder rounds
 
 // How the torso of a piece hangs: its side from `top` to the hem at the side seam, and the hem
 // across to the centre front.
@@ -38,6 +37,8 @@ void setInArmhole(Path& p, double x, const Drape& d);
 void sideAndHem(Path& p, const Drape& d);
 
 std::vector<Point> drapedSide(const Drape& d);
+// The point of that side at height y (its nearer end beyond it).
+Point drapedAt(const Drape& d, double y);
 // The hem's curve `lift` above it, from just inside the side to the centre front.
 Path hemLine(const Drape& d, double lift);
 // A shading band down the inside of the side from y0 to y1.

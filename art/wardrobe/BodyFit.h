@@ -18,6 +18,9 @@ inline constexpr SkinRun kOuterArm{{14.5, 170}, {99.5, 344}};  // neck, shoulder
 inline constexpr SkinRun kInnerArm{{53.5, 205}, {85.5, 344}};  // armpit, inner arm, thumb
 inline constexpr SkinRun kShoulderCap{{14.5, 170}, {69.5, 202}};  // neck over the shoulder's round
 
+// Fabric lies this close over the top of the shoulder, whatever its ease elsewhere.
+inline constexpr double kShoulderEase = 1.2;
+
 // The armpit, where the inner arm meets the side of the torso.
 inline constexpr Point kArmpit = kTorsoSide.top;
 

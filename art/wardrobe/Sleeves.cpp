@@ -49,12 +49,12 @@ PieceDesign sleeve(const SleeveRow& row)
     const double end = row.bottom - (row.band > 0 ? row.band : 0);
 
     // The shadow under the arm and a softer one where the sleeve turns away at the back.
-    piece.shade(strip(arm, 0.68, 1, 210, end));
+    piece.shade(strip(arm, 0.72, 1, 216, end));
     piece.shade(strip(arm, 0.14, 0, 196, end), 0.6);
 
     for (int i = 0; i < row.gathers; ++i) {
         const double f = 0.12 + 0.76 * i / std::max(1, row.gathers - 1);
-        piece.seam(downArm(arm, f, 188 + 6 * std::abs(f - 0.5), 199), 0.9, 0.5);
+        piece.seam(downArm(arm, f, 188 + 6 * std::abs(f - 0.5), 199), 0.9, 0.4);
         piece.seam(downArm(arm, f, end - 7, end - 0.8), 0.9, 0.5);
     }
     for (int i = 0; i < row.folds; ++i) {

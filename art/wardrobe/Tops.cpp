@@ -40,11 +40,24 @@ Path hemRibs(const Drape& d, double bandTop, int count)
     return withMirror(p);
 }
 
-// The shading every top shares: down both sides and under the bust.
+// The shading every top shares: down both sides, and the soft fold and shadow under the bust.
 void torsoShading(GarmentPiece& piece, const Drape& d, bool bust = true)
 {
     piece.shade(withMirror(sideShade(d, d.top + 4, d.hemSide - 3)));
-    if (bust) piece.seam(underBust(), 1, 0.3);
+    if (!bust) return;
+    piece.shade(withMirror(band({{9, 239.5}, {22, 243}, {36, 238.5}}, 3.4, 0.5)), 0.55);
+    piece.seam(underBust(), 1, 0.3);
+}
+
+// Soft creases where a loose top gathers at the waist, running in from either side.
+Path waistCreases(const Drape& d)
+{
+    Path p;
+    for (double y : {258.0, 268.0}) {
+        const Point from = drapedAt(d, y) - Point{2.5, 0};
+        p.moveTo(from).cubicTo(from + Point{-3, 1.5}, from + Point{-7, 3.5}, from + Point{-10, 4});
+    }
+    return withMirror(p);
 }
 
 // A top with a set-in armhole: its neckline from the centre front to the shoulder at x, then
@@ -68,7 +81,7 @@ Path neckBand(Point centre, Point c1, Point c2, Point end, double depth)
 
 PieceDesign crewNeckTee()
 {
-    const Drape d{3, 0.85, kArmholeY, 295, 298};
+    const Drape d{3, 0.7, kArmholeY, 295, 298};
     const Point centre{0, 181.5}, c1{9, 181.5}, c2{15.5, 177.5}, end = onShoulder(17.5, kShoulderEase);
     Path half;
     half.moveTo(centre).cubicTo(c1, c2, end);
@@ -76,15 +89,13 @@ PieceDesign crewNeckTee()
     torsoShading(piece, d);
     piece.seam(neckBand(centre, c1, c2, end, 3), 1.2, 0.7);
     piece.seam(withMirror(hemLine(d, 2.6)), 1, 0.5);
-    Path fold;  // the drape from the bust towards the hem
-    fold.moveTo({33, 246}).cubicTo({30, 258}, {29, 272}, {31, 286});
-    piece.seam(withMirror(fold), 1, 0.25);
+    piece.seam(waistCreases(d), 1, 0.3);
     return piece.design();
 }
 
 PieceDesign scoopNeckTee()
 {
-    const Drape d{3, 0.8, kArmholeY, 291, 297};
+    const Drape d{3, 0.65, kArmholeY, 291, 297};
     const Point centre{0, 198}, c1{14, 198}, c2{26, 191.5}, end = onShoulder(28.5, kShoulderEase);
     Path half;
     half.moveTo(centre).cubicTo(c1, c2, end);
@@ -105,7 +116,7 @@ PieceDesign scoopNeckTee()
 
 PieceDesign vNeckKnit()
 {
-    const Drape d{3.5, 0.8, kArmholeY, 297, 299};
+    const Drape d{3.5, 0.7, kArmholeY, 297, 299};
     const Point point{0, 204}, end = onShoulder(19, kShoulderEase);
     Path half;
     half.moveTo(point).curveTo({9, 190}, end);

@@ -135,30 +135,30 @@ PieceDesign ruffleHem()
 
 PieceDesign tieKnotFront()
 {
-    constexpr double kHemSide = 298;
+    // The ends of the top knotted just below the hem of a top worn over it, so the knot shows.
+    constexpr double kHemSide = 304;
     Path half = fromTop(kHemSide);
-    // The hem rises to the knot at the centre front; two ends hang from it.
-    half.cubicTo({38, 299.5}, {16, 298}, {8.5, 300.5});
-    half.cubicTo({10.5, 303}, {10.5, 308}, {7.5, 311});
-    half.cubicTo({10, 318}, {13.5, 327}, {16, 335});
-    half.cubicTo({14, 337}, {11, 337.5}, {9, 336.5});
-    half.cubicTo({7, 328}, {4, 320}, {0, 313.5});
+    half.cubicTo({38, 305.5}, {17, 304.5}, {9, 306.5});
+    half.cubicTo({11.2, 309}, {11.2, 315}, {8, 318});
+    half.cubicTo({10.5, 325}, {14, 334}, {16.5, 342});
+    half.cubicTo({14.5, 344}, {11.5, 344.5}, {9.5, 343.5});
+    half.cubicTo({7.5, 335}, {4, 327}, {0, 320.5});
     GarmentPiece piece(symmetric(half), garmentColours(0xcae1c1, 0x6e9163));
     piece.shade(sideBand(262, kHemSide - 3, {}));
     // The fabric pulled into the knot, the knot's own creases, the ends' folds.
     Path pulls;
-    for (double y : {282.0, 290.0}) pulls.moveTo({sideAt(y, kEase).x - 3, y}).cubicTo({30, y + 2}, {18, 297}, {9.5, 301});
+    for (double y : {288.0, 296.0}) pulls.moveTo({sideAt(y, kEase).x - 3, y}).cubicTo({30, y + 2}, {18, 303}, {10, 307});
     piece.seam(withMirror(pulls), 1, 0.35);
-    const Path knot = Path::ellipse({0, 305.5}, 7.5, 5.2);
+    const Path knot = Path::ellipse({0, 312.3}, 8, 5.6);
     piece.shade(knot, 0.6);
     Path creases;
-    creases.moveTo({-4.5, 302}).cubicTo({-1.5, 304}, {1.5, 304}, {4.5, 302});
-    creases.moveTo({-5, 308.5}).cubicTo({-2, 307}, {2, 307}, {5, 308.5});
+    creases.moveTo({-4.5, 308.5}).cubicTo({-1.5, 310.5}, {1.5, 310.5}, {4.5, 308.5});
+    creases.moveTo({-5, 315.5}).cubicTo({-2, 314}, {2, 314}, {5, 315.5});
     piece.seam(creases, 1, 0.6);
     Path ends;
-    ends.moveTo({5, 314}).cubicTo({7.5, 320}, {9.5, 327}, {11.5, 334});
+    ends.moveTo({5, 321}).cubicTo({7.5, 327}, {9.5, 334}, {11.8, 341.5});
     piece.seam(withMirror(ends), 1, 0.4);
-    piece.seam(withMirror(hemLine({kEase, 0, kTop, kHemSide, 300}, 2.3)), 1, 0.45);
+    piece.seam(withMirror(hemLine({kEase, 0, kTop, kHemSide, 306}, 2.3)), 1, 0.45);
     return piece.design();
 }
 
