@@ -24,18 +24,15 @@ Path underBust()
     return withMirror(p);
 }
 
-// Ribs down a band that runs from the centre front to the side between two heights.
+// Ribs down a hem band, from its seam at bandTop (at the side) to the hem, across the front.
 Path hemRibs(const Drape& d, double bandTop, int count)
 {
-    const Point sideTop = sideAt(bandTop, d.ease) - Point{1.2, 0};
-    const Point sideHem = drapedSide(d).back() - Point{1.2, 0};
+    const double seamX = drapedAt(d, bandTop).x - 1.2, hemX = drapedSide(d).back().x - 1.2;
     Path p;
     for (int i = 0; i < count; ++i) {
-        const double t = (i + 0.5) / count;
-        const double x = sideTop.x * t;
-        const double lift = (d.hemCentre - d.hemSide) * (1 - t) * (1 - t);  // follows the hem's dip
-        p.moveTo({x, bandTop + (d.hemCentre - d.hemSide) * (1 - t) * 0.5 + 1.2})
-            .lineTo({sideHem.x * t, d.hemSide + lift - 1.2});
+        const double t = (i + 0.5) / count;                              // from the centre out
+        const double dip = (d.hemCentre - d.hemSide) * (1 - t * t);      // the hem's curve
+        p.moveTo({seamX * t, bandTop + dip + 1.2}).lineTo({hemX * t, d.hemSide + dip - 1.2});
     }
     return withMirror(p);
 }
@@ -144,7 +141,7 @@ PieceDesign vNeckKnit()
 PieceDesign tankTop()
 {
     const Drape d{2.5, 0.3, 208, 292, 295};
-    constexpr double kStrapIn = 26, kStrapOut = 41;
+    constexpr double kStrapIn = 28.5, kStrapOut = 43.5;
     const Point centre{0, 193}, end = onShoulder(kStrapIn, kShoulderEase);
     Path half;
     half.moveTo(centre).cubicTo({13, 193}, {24.5, 187.5}, end);
@@ -201,7 +198,8 @@ PieceDesign camisole()
     const std::vector<Point> laceOut = wavy({{side.x - 1.8, side.y + 1.5}, {40, 199.3}, {28.2, 199.2}}, 1.1, 3, true);
     piece.seam(withMirror(polyline(laceOut, false)), 1, 0.7);
     Path eyelets;
-    for (double x : {4.0, 10.0, 16.0, 21.5}) eyelets.append(Path::ellipse({x, 206.5 - x * 0.22 - (x > 15 ? (x - 15) * 0.2 : 0)}, 0.55, 0.55));
+    for (const Point at : {Point{4, 205.6}, Point{10, 204.3}, Point{16, 202.4}, Point{21.5, 200.6}})
+        eyelets.append(Path::ellipse(at, 0.55, 0.55));
     piece.dot(withMirror(eyelets), 0.7);
     piece.seam(withMirror(hemLine(d, 4)), 1, 0.5);
     // A tiny bow at the centre of the neckline.
@@ -317,7 +315,7 @@ PieceDesign buttonBlouse()
     for (double y : {204.0, 224.0, 244.0, 264.0, 284.0}) buttons.append(Path::ellipse({0, y}, 1.5, 1.5));
     piece.dot(buttons, 0.35).seam(buttons, 0.9, 0.9);
     // Darts from the bust to the waist, and the shirt-tail's stitching.
-    for (const Path& dart : {smooth(acrossBody(d, 0.58, 238, 272))}) piece.seam(withMirror(dart), 1, 0.35);
+    piece.seam(withMirror(smooth(acrossBody(d, 0.58, 238, 272))), 1, 0.35);
     piece.seam(withMirror(hemLine(d, 2.4)), 1, 0.5);
     return piece.design();
 }
@@ -369,7 +367,7 @@ PieceDesign hoodie()
 
 PieceDesign sweetheartCorset()
 {
-    const Drape d{1.8, 0, 205.5, 286, 295};
+    const Drape d{2, 0, 205.5, 286, 295};
     const Point side = drapedSide(d).front();
     Path half;
     half.moveTo({0, 203}).cubicTo({4, 197}, {12, 193}, {20, 193.5});
