@@ -4,7 +4,6 @@
 
 namespace art::wardrobe {
 
-namespace d = assets::doll;
 
 GarmentPiece::GarmentPiece(Path outline, Palette colours) : m_outline(std::move(outline)), m_colours(colours) {}
 
@@ -46,16 +45,5 @@ PieceDesign GarmentPiece::design(Copies copies) const
 }
 
 Palette garmentColours(uint32_t fill, uint32_t line) { return Palette::from(hex(fill), hex(line)); }
-
-Layer patternedLayer(const std::vector<PieceDesign>& designs)
-{
-    const Layer made = garmentLayer(designs);
-    Layer layer;
-    for (const auto& sub : made.subs()) {
-        const bool pattern = sub.name == d::kShapes2 || sub.name == d::kShapes3;
-        layer.add(sub.name, sub.designs, sub.visible && !pattern, sub.alpha);
-    }
-    return layer;
-}
 
 }  // namespace art::wardrobe

@@ -41,9 +41,4 @@ private:
 // The colours of a design: a soft fill and its outline, a darker, slightly richer shade of it.
 Palette garmentColours(uint32_t fill, uint32_t line);
 
-// The family's layer from its designs (garmentLayer), with both pattern layers starting hidden:
-// a new doll wears pattern 1, "no pattern", so each design shows its own colour until the
-// player picks a pattern, and the pattern engine shows the layers when it draws into them.
-Layer patternedLayer(const std::vector<PieceDesign>& designs);
-
 }  // namespace art::wardrobe

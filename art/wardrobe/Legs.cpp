@@ -13,7 +13,6 @@
 #include "art/doll/SkinEdge.h"
 #include "art/kit/Band.h"
 #include "art/wardrobe/LegShapes.h"
-#include "art/wardrobe/Unpatterned.h"
 #include "art/wardrobe/WardrobeKit.h"
 
 namespace art::wardrobe {
@@ -422,7 +421,7 @@ const Layer& pants()
             piece.fill = s.cloth.fill;
             designs.push_back(std::move(piece));
         }
-        return unpatternedGarmentLayer(designs);
+        return garmentLayer(designs);
     }();
     return layer;
 }

@@ -12,7 +12,6 @@
 #include "art/doll/SkinEdge.h"
 #include "art/kit/Band.h"
 #include "art/wardrobe/SkirtStyles.h"
-#include "art/wardrobe/Unpatterned.h"
 #include "assets/DollContract.h"
 
 namespace art::wardrobe {
@@ -264,7 +263,7 @@ const Layer& skirts()
                 if (s.name == name) piece = drawn(s);
             designs.push_back(std::move(piece));
         }
-        return unpatternedGarmentLayer(designs);
+        return garmentLayer(designs);
     }();
     return layer;
 }

@@ -76,7 +76,7 @@ const Layer& sleeves()
     static const Layer layer = [] {
         std::vector<PieceDesign> designs;
         for (const auto& row : sleeveRows()) designs.push_back(sleeve(row));
-        return patternedLayer(designs);
+        return garmentLayer(designs);
     }();
     return layer;
 }

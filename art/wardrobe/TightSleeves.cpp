@@ -117,7 +117,7 @@ const Layer& tightSleeves()
     static const Layer layer = [] {
         std::vector<PieceDesign> designs;
         for (const auto& row : tightSleeveRows()) designs.push_back(tightSleeve(row));
-        return patternedLayer(designs);
+        return garmentLayer(designs);
     }();
     return layer;
 }

@@ -552,7 +552,7 @@ PieceDesign wrapTop()
 
 const Layer& tops()
 {
-    static const Layer layer = patternedLayer({
+    static const Layer layer = garmentLayer({
         crewNeckTee(), scoopNeckTee(), vNeckKnit(), tankTop(), camisole(), cropTop(), tubeTop(),
         halter(), buttonBlouse(), hoodie(), sweetheartCorset(), turtleneck(), sailorTop(), wrapTop(),
     });

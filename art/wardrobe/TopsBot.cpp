@@ -233,7 +233,7 @@ PieceDesign handkerchiefHem()
 
 const Layer& topsBot()
 {
-    static const Layer layer = patternedLayer({
+    static const Layer layer = garmentLayer({
         peplum(), tunicHem(), skaterSkirt(), ruffleHem(), tieKnotFront(), flowingTunic(), ribbedBand(),
         handkerchiefHem(),
     });
