@@ -234,8 +234,8 @@ AccessoryDesign scarf()
 {
     AccessoryDesign d;
     const Zone z = Zone::first(d, scarfColours());
-    hangingEnd(z, {{2, 190}, {17, 189}, {6, 282}, {20, 280}});
-    hangingEnd(z, {{-20, 186}, {-3, 190}, {-25, 300}, {-9, 302}});
+    hangingEnd(z, {{2, 194}, {17, 191.5}, {6, 282}, {20, 280}});
+    hangingEnd(z, {{-20, 190.5}, {-3, 194}, {-25, 300}, {-9, 302}});
     // The wrap round the neck: high at the sides, under the chin at the front.
     Path wrapHalf;
     wrapHalf.moveTo({0, 163}).cubicTo({10, 162}, {18, 156}, {22, 149});
@@ -249,16 +249,8 @@ AccessoryDesign scarf()
         z.stroke(rib, 0.8, 0.3);
     }
     z.shade(symmetric(Path().moveTo({0, 184}).cubicTo({12, 184}, {24, 181}, {31, 176}).cubicTo({28, 184}, {18, 190}, {0, 193})), 0.2);
-    // The knot where the ends come out, a little to the left.
-    Path knot;
-    knot.moveTo({-17, 186}).cubicTo({-12, 182}, {-2, 182}, {3, 186}).cubicTo({5, 191}, {2, 197}, {-4, 198});
-    knot.cubicTo({-11, 199}, {-18, 195}, {-17, 186}).close();
-    z.part(knot);
-    for (double x : {-11.0, -4.0}) {
-        Path crease;
-        crease.moveTo({x, 184.5}).cubicTo({x + 1.5, 189}, {x + 1.5, 193}, {x, 197});
-        z.stroke(crease, 0.9, 0.4);
-    }
+    // The ends come out from under the wrap's front, in its shadow.
+    for (double x : {-11.5, 9.5}) z.shade(Path::ellipse({x, 194.5}, 8.5, 2.6), 0.22);
     return d;
 }
 

@@ -94,7 +94,8 @@ AccessoryDesign tassel()
 {
     AccessoryDesign e;
     const Zone thread = Zone::first(e, Palette::from(hex(0x94d3cb), hex(0x3a8a80)));
-    wire(thread, 2, 6);
+    thread.part(Path::ellipse(kLobe, 1.8, 1.8), 0.9);
+    wire(thread, 1.5, 6);
     Path strands;  // the tassel: a bound top flaring into loose threads
     strands.moveTo(below(8, -2.2)).cubicTo(below(16, -3.6), below(28, -5.5), below(36, -5.2));
     for (int i = 1; i <= 6; ++i) strands.lineTo(below(i % 2 ? 34.8 : 36.6, -5.2 + 10.6 * i / 6));  // loose ends

@@ -71,7 +71,7 @@ std::vector<GlassesStyle> styles()
     return {
         {roundLens(), {36.8, 92}, arc({7.1, 93}, {3.5, 89}, {0, 89}), 2.2, hex(0xf6e2b8), hex(0xa07a3c)},
         {catEyeLens(), {41.5, 81}, arc({9, 91.5}, {4.5, 88}, {0, 88}), 3.2, hex(0xf8c9d6), hex(0xb4496c)},
-        {heart({kEyeX, 97}, 32), {37.5, 89}, arc({8, 90.5}, {4, 88.5}, {0, 89}), 2.4, hex(0xffb3c7), hex(0xd8506e)},
+        {heart({kEyeX, 96}, 30.5), {36.8, 88.5}, arc({8, 90.5}, {4, 88.5}, {0, 89}), 2.4, hex(0xffb3c7), hex(0xd8506e)},
         {aviatorLens(), {38.5, 88}, arc({9.6, 92}, {4.5, 90.5}, {0, 91}), 1.8, hex(0x9fb5a2), hex(0x8a8f99), true},
         {star({kEyeX, 96}, 18, 9.5, 5), {39, 90.5}, arc({5, 90.5}, {4, 90}, {0, 90}), 2.2, hex(0xd9c9f7),
          hex(0x7d5cb8)},
