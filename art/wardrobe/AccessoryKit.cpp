@@ -66,6 +66,14 @@ const Zone& Zone::shade(const Path& p, double alpha) const
 
 // ---- Shapes -------------------------------------------------------------------------------------
 
+Path smoothRun(const std::vector<Point>& points)
+{
+    Path p;
+    p.moveTo(points.front());
+    p.smoothTo(std::vector<Point>(points.begin() + 1, points.end()));
+    return p;
+}
+
 Path star(Point c, double outer, double inner, int points, double turn)
 {
     Path p;

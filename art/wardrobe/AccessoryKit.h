@@ -61,6 +61,8 @@ private:
 
 // ---- Shapes ---------------------------------------------------------------------------------
 
+// An open smooth run through `points` (the first is where it starts).
+Path smoothRun(const std::vector<Point>& points);
 // A regular star of `points` points, the first pointing up (rotated by `turn` radians).
 Path star(Point centre, double outer, double inner, int points = 5, double turn = 0);
 // A heart whose top dip is at `centre.y - size * 0.3`, point down, `size` wide.

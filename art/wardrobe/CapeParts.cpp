@@ -39,14 +39,6 @@ const std::vector<Point>& opening()
     return points;
 }
 
-Path smoothRun(const std::vector<Point>& points)
-{
-    Path p;
-    p.moveTo(points.front());
-    p.smoothTo(std::vector<Point>(points.begin() + 1, points.end()));
-    return p;
-}
-
 // The hood's outer edge, right half, from the crown down to the front of the cowl.
 Path hoodOuterHalf()
 {

@@ -8,13 +8,11 @@
 #include "art/BodyTemplate.h"
 #include "art/wardrobe/AccessoryKit.h"
 #include "art/wardrobe/WardrobeKit.h"
-#include "assets/DollContract.h"
 
 namespace art::wardrobe {
 
 namespace {
 
-namespace d = assets::doll;
 constexpr double kEyeX = body::kEyeX, kEyeY = body::kEyeLine;
 constexpr double kLensAlpha = 0.45;
 constexpr Point kEarTop{50, 98};  // where the arms meet the head, at the top of the ear

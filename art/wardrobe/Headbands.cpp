@@ -126,7 +126,6 @@ AccessoryDesign catEars()
 {
     AccessoryDesign h;
     const Zone z = Zone::first(h, Palette::from(hex(0x6f5b72), hex(0x3a2d3e)));
-    const auto w = bandWidth(6);
     for (double t : {0.3, 0.7}) {
         // An ear rising from the band's top edge, its base tucked under the band.
         const Point base = pointAlong(arch(), t), dir = directionAlong(arch(), t);
@@ -143,7 +142,6 @@ AccessoryDesign catEars()
         fillAndStroke(h.stuff, inner, hex(0xf7b4c8), 0.8, hex(0xd47d98));
     }
     band(z, 6);
-    (void)w;
     return h;
 }
 

@@ -24,18 +24,10 @@ std::vector<Point> drape(std::vector<Point> rightHalf)
     return out;
 }
 
-Path through(const std::vector<Point>& points)
-{
-    Path p;
-    p.moveTo(points.front());
-    p.smoothTo(std::vector<Point>(points.begin() + 1, points.end()));
-    return p;
-}
-
 // The bead sitting at fraction t along a drape, shaded as a ball.
 void bead(const Zone& z, Point c, double r)
 {
-    z.part(Path::ellipse(c, r, r), std::max(0.7, r * 0.32));
+    z.part(Path::ellipse(c, r, r), std::max(0.6, r * 0.24));
     Path crescent;
     crescent.moveTo({c.x - r * 0.8, c.y + r * 0.3}).cubicTo({c.x - r * 0.3, c.y + r * 1.05}, {c.x + r * 0.7, c.y + r * 0.8},
                                                             {c.x + r * 0.85, c.y});
@@ -73,7 +65,7 @@ AccessoryDesign pendant()
 {
     AccessoryDesign n;
     const Zone z = Zone::first(n, Palette::from(hex(0xa8dcd6), hex(0x3f8580)));
-    z.stroke(through(drape({{14.6, 165}, {19, 185}, {10.5, 208}, {0, 214}})), 1.1, 1);
+    z.stroke(smoothRun(drape({{14.6, 165}, {19, 185}, {10.5, 208}, {0, 214}})), 1.1, 1);
     z.part(ring({0, 215}, 1.9, 0.9), 0.8);
     const Path stone = drop({0, 216.5}, 11, 17);
     z.part(stone, 1.3);
@@ -94,7 +86,7 @@ AccessoryDesign layered()
         {{{14.6, 168}, {20.5, 192}, {12, 214}, {0, 219}}, 3.8},
     };
     for (const auto& s : strands) {
-        z.stroke(through(drape(s.half)), 1, 1);
+        z.stroke(smoothRun(drape(s.half)), 1, 1);
         const double y = s.half.back().y;
         z.part(Path::ellipse({0, y + s.coin + 0.6}, s.coin, s.coin), 1);
         z.shade(Path::ellipse({0.6, y + s.coin + 1.1}, s.coin * 0.55, s.coin * 0.55), 0.25);
@@ -108,7 +100,7 @@ AccessoryDesign bib()
     const Zone z = Zone::first(n, Palette::from(hex(0xf4b8a2), hex(0xa95e4d)));
     const std::vector<Point> upper = drape({{14.6, 165}, {17.5, 176}, {10, 185}, {0, 187}});
     const std::vector<Point> lower = drape({{17, 176}, {18.5, 190}, {10, 202}, {0, 205}});
-    z.stroke(through(upper), 1.2, 1);
+    z.stroke(smoothRun(upper), 1.2, 1);
     // A fringe of petals hanging from the upper row, a row of beads over it.
     const int petals = 9;
     for (int i = 0; i < petals; ++i) {
@@ -129,7 +121,7 @@ AccessoryDesign lariat()
 {
     AccessoryDesign n;
     const Zone z = Zone::first(n, Palette::from(hex(0xc7b6ee), hex(0x5e4c98)));
-    z.stroke(through(drape({{14.6, 165}, {17, 182}, {7, 196}, {0, 198}})), 1.1, 1);
+    z.stroke(smoothRun(drape({{14.6, 165}, {17, 182}, {7, 196}, {0, 198}})), 1.1, 1);
     Path drop1;
     drop1.moveTo({0, 202}).cubicTo({0.6, 208}, {-0.4, 214}, {0, 219});
     z.stroke(drop1, 1.1, 1);

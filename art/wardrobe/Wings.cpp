@@ -11,13 +11,11 @@
 
 #include "art/wardrobe/AccessoryKit.h"
 #include "art/wardrobe/WardrobeKit.h"
-#include "assets/DollContract.h"
 
 namespace art::wardrobe {
 
 namespace {
 
-namespace d = assets::doll;
 
 // The outline scaled towards `centre`: a smaller copy that lies inside it.
 Path shrunk(const Path& outline, Point centre, double scale)
@@ -31,16 +29,6 @@ Path rim(const Path& outline, Point centre, double scale)
 {
     Path p = outline;
     return p.append(shrunk(outline, centre, scale).reversed().close());
-}
-
-// A curve as a stroke path through smooth points.
-Path curve(std::initializer_list<Point> points)
-{
-    std::vector<Point> pts(points);
-    Path p;
-    p.moveTo(pts.front());
-    p.smoothTo(std::vector<Point>(pts.begin() + 1, pts.end()));
-    return p;
 }
 
 // A feathered trailing edge: the smooth run through `through` with `bumps` outward scallops,
@@ -77,15 +65,15 @@ AccessoryDesign fairy()
     top.cubicTo({160, 140}, {120, 190}, {70, 222}).cubicTo({45, 236}, {22, 232}, {12, 212}).close();
     upper.part(withMirror(top));
     upper.shade(withMirror(rim(top, {95, 140}, 0.8)), 0.16);
-    for (const Path& vein : {curve({{20, 212}, {70, 140}, {150, 68}}), curve({{22, 214}, {90, 170}, {160, 118}}),
-                             curve({{24, 218}, {80, 200}, {118, 188}})})
+    for (const Path& vein : {smoothRun({{20, 212}, {70, 140}, {150, 68}}), smoothRun({{22, 214}, {90, 170}, {160, 118}}),
+                             smoothRun({{24, 218}, {80, 200}, {118, 188}})})
         upper.stroke(withMirror(vein), 1.1, 0.55);
     Path bottom;
     bottom.moveTo({14, 232}).cubicTo({60, 236}, {118, 262}, {132, 318}).cubicTo({140, 352}, {118, 374}, {96, 362});
     bottom.cubicTo({62, 342}, {30, 290}, {14, 232}).close();
     lower.part(withMirror(bottom));
     lower.shade(withMirror(rim(bottom, {85, 300}, 0.78)), 0.16);
-    for (const Path& vein : {curve({{20, 238}, {70, 290}, {112, 350}}), curve({{22, 236}, {80, 262}, {126, 300}})})
+    for (const Path& vein : {smoothRun({{20, 238}, {70, 290}, {112, 350}}), smoothRun({{22, 236}, {80, 262}, {126, 300}})})
         lower.stroke(withMirror(vein), 1.1, 0.55);
     // Fairy dust: a few sparkles in the first zone's line colour.
     for (Point s : {Point{150, 80}, Point{120, 110}, Point{140, 150}})
@@ -106,9 +94,9 @@ AccessoryDesign butterfly()
     hind.cubicTo({84, 356}, {76, 384}, {66, 402}).cubicTo({52, 386}, {60, 348}, {50, 322});
     hind.cubicTo({35, 292}, {18, 262}, {14, 228}).close();
     base.part(withMirror(hind)).part(withMirror(fore));
-    for (const Path& vein : {curve({{20, 210}, {80, 150}, {150, 80}}), curve({{22, 212}, {90, 175}, {160, 140}}),
-                             curve({{24, 216}, {90, 205}, {135, 205}}), curve({{22, 236}, {80, 262}, {130, 300}}),
-                             curve({{20, 240}, {60, 290}, {88, 338}})})
+    for (const Path& vein : {smoothRun({{20, 210}, {80, 150}, {150, 80}}), smoothRun({{22, 212}, {90, 175}, {160, 140}}),
+                             smoothRun({{24, 216}, {90, 205}, {135, 205}}), smoothRun({{22, 236}, {80, 262}, {130, 300}}),
+                             smoothRun({{20, 240}, {60, 290}, {88, 338}})})
         base.stroke(withMirror(vein), 1, 0.5);
     // The dark tip with three pale windows, and an eye spot on each hind wing.
     Path tip;
@@ -194,14 +182,14 @@ AccessoryDesign dragonfly()
     fore.moveTo({10, 206}).cubicTo({60, 178}, {140, 138}, {177, 138}).cubicTo({194, 138}, {192, 160}, {177, 166});
     fore.cubicTo({130, 182}, {60, 212}, {10, 222}).close();
     upper.part(withMirror(fore));
-    netVeins(upper, curve({{16, 210}, {100, 172}, {178, 146}}), curve({{16, 216}, {100, 188}, {175, 160}}), 40, 170, 13,
+    netVeins(upper, smoothRun({{16, 210}, {100, 172}, {178, 146}}), smoothRun({{16, 216}, {100, 188}, {175, 160}}), 40, 170, 13,
              [](double x) { return 205 - (x - 10) * 0.37; }, [](double x) { return 217 - (x - 10) * 0.31; });
     upper.shade(withMirror(turnedEllipse({172, 146}, 6, 2.6, -0.3)), 0.45);
     Path hind;
     hind.moveTo({10, 230}).cubicTo({60, 230}, {130, 236}, {170, 250}).cubicTo({188, 256}, {182, 278}, {162, 276});
     hind.cubicTo({120, 270}, {55, 254}, {10, 242}).close();
     lower.part(withMirror(hind));
-    netVeins(lower, curve({{16, 234}, {100, 240}, {172, 256}}), curve({{16, 240}, {100, 254}, {166, 270}}), 40, 160, 13,
+    netVeins(lower, smoothRun({{16, 234}, {100, 240}, {172, 256}}), smoothRun({{16, 240}, {100, 254}, {166, 270}}), 40, 160, 13,
              [](double x) { return 231 + (x - 10) * 0.12; }, [](double x) { return 243 + (x - 10) * 0.18; });
     lower.shade(withMirror(turnedEllipse({168, 264}, 6, 2.6, 0.2)), 0.45);
     return w;
