@@ -33,7 +33,7 @@ std::function<double(double)> bandWidth(double width)
 }
 
 // The band, its outline broken over [gapFrom, gapTo] where something covers it.
-void band(const Zone& z, double width, double gapFrom = 2, double gapTo = 2)
+void bandOver(const Zone& z, double width, double gapFrom = 2, double gapTo = 2)
 {
     const auto w = bandWidth(width);
     z.fillOnly(bandAlong(arch(), w));
@@ -47,7 +47,7 @@ void band(const Zone& z, double width, double gapFrom = 2, double gapTo = 2)
 AccessoryDesign flowerCrown()
 {
     AccessoryDesign h;
-    band(Zone::first(h, Palette::from(hex(0xa3cf8e), hex(0x5a8b4a))), 4);
+    bandOver(Zone::first(h, Palette::from(hex(0xa3cf8e), hex(0x5a8b4a))), 4);
     const Rgba petals[] = {j::kPetalPink, j::kPetalWhite, j::kPetalPeach};
     for (int i = 0; i < 8; ++i) {
         const double t = 0.12 + 0.76 * i / 7;
@@ -65,7 +65,7 @@ AccessoryDesign flowerCrown()
 AccessoryDesign pearls()
 {
     AccessoryDesign h;
-    band(Zone::first(h, Palette::from(hex(0xdccff2), hex(0x8370b2))), 6.5);
+    bandOver(Zone::first(h, Palette::from(hex(0xdccff2), hex(0x8370b2))), 6.5);
     for (int i = 0; i <= 22; ++i) pearl(h.stuff, pointAlong(arch(), 0.06 + 0.88 * i / 22), i % 2 ? 2.3 : 2.9);
     return h;
 }
@@ -85,7 +85,7 @@ AccessoryDesign tiara()
     }
     crown.cubicTo({20, 25}, {-20, 25}, {-30, 29}).close();
     metal.fillOnly(crown);
-    band(metal, 3.6);
+    bandOver(metal, 3.6);
     metal.stroke(crown, kOutline);
     for (int i = 0; i < 5; ++i) {
         Path scroll;  // filigree curls inside each peak
@@ -105,7 +105,7 @@ AccessoryDesign bow()
     const Zone z = Zone::first(h, Palette::from(hex(0xf6a4a4), hex(0xb6525d)));
     // A wide band with a big bow over its left side, the band's outline broken under the bow.
     const double tBow = 0.3;
-    band(z, 9, tBow - 0.1, tBow + 0.1);
+    bandOver(z, 9, tBow - 0.1, tBow + 0.1);
     const Point at = pointAlong(arch(), tBow);
     const Point dir = directionAlong(arch(), tBow);
     const double angle = std::atan2(dir.y, dir.x);
@@ -141,7 +141,7 @@ AccessoryDesign catEars()
         inner.moveTo(at(-6, 3)).cubicTo(at(-5, 9), at(-2, 14), at(0, 16)).cubicTo(at(3, 12), at(5, 8), at(6, 3)).close();
         fillAndStroke(h.stuff, inner, hex(0xf7b4c8), 0.8, hex(0xd47d98));
     }
-    band(z, 6);
+    bandOver(z, 6);
     return h;
 }
 
@@ -149,7 +149,7 @@ AccessoryDesign stars()
 {
     AccessoryDesign h;
     const Zone z = Zone::first(h, Palette::from(hex(0xb9c6f3), hex(0x5767ad)));
-    band(z, 4.6);
+    bandOver(z, 4.6);
     // Three stars on springy wires over the crown.
     const struct { double t; Point star; double r; } bobbles[] = {{0.36, {-20, 8}, 5.5}, {0.5, {0, 7}, 6.5}, {0.64, {20, 8}, 5.5}};
     for (const auto& b : bobbles) {

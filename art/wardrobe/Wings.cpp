@@ -36,9 +36,9 @@ Path rim(const Path& outline, Point centre, double scale)
 void featherEdge(Path& p, const std::vector<Point>& through, int bumps, double depth, std::vector<Point>* notches)
 {
     const std::vector<Point> edge = wavy(through, depth, bumps / 2.0, true);
+    const size_t perBump = edge.size() / size_t(bumps);
     for (size_t i = 0; i < edge.size(); ++i) {
         p.lineTo(edge[i]);
-        const size_t perBump = edge.size() / size_t(bumps);
         if (notches && perBump > 0 && i > 0 && i % perBump == 0 && i + perBump / 2 < edge.size())
             notches->push_back(edge[i]);
     }
