@@ -129,12 +129,12 @@ AccessoryDesign capeBack()
     const Path cape = symmetric(half);
     z.part(cape);
     // Folds from the shoulders to the hem, and the collar's inner edge.
-    for (auto [x0, x1, y1] : {std::tuple{84.0, 118.0, 520.0}, {90.0, 138.0, 500.0}, {80.0, 96.0, 530.0}}) {
+    for (auto [x0, x1, y1] : {std::tuple{82.0, 118.0, 520.0}, {86.0, 136.0, 500.0}, {78.0, 96.0, 530.0}}) {
         Path fold;
         fold.moveTo({x0, 230}).cubicTo({x0 + 8, 320}, {x1 - 10, 420}, {x1, y1});
         z.stroke(withMirror(fold), 1.1, 0.4);
     }
-    z.shade(withMirror(band({{96, 240}, {114, 340}, {132, 450}, {142, 520}}, 12, 0.3)), 0.18);
+    z.shade(withMirror(band({{82, 250}, {100, 340}, {118, 440}, {128, 520}}, 10, 0.3)), 0.18);
     Path collar;
     collar.moveTo({16, 163}).cubicTo({22, 160}, {27, 160}, {30, 164});
     z.stroke(withMirror(collar), 1, 0.5);
