@@ -416,7 +416,8 @@ bool wear(stage::Container& girl, const std::string& pair, std::string* error)
     const std::string name = pair.substr(0, colon);
     auto layerNamed = [&girl](const std::string& n) { return girl.child<stage::Container>(n); };
     static const std::map<std::string, std::vector<std::string>> kGroups = {
-        {"hood", {"cape1", "cape2", "cape3"}}, {"cape", {"cape4", "cape5", "clasps"}}, {"hair", {"hair", "hair2"}}};
+        {"hood", {"cape1", "cape2", "cape3"}}, {"cape", {"cape4", "cape5", "clasps"}}, {"hair", {"hair", "hair2"}},
+        {"scarf", {"scarf"}}};
     if (auto group = kGroups.find(name); group != kGroups.end()) {
         for (const auto& n : group->second)
             if (auto* layer = layerNamed(n)) showOnFrame(*layer, design);

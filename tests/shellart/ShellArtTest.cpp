@@ -203,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(QualityBar, TouchTargetTest, testing::ValuesIn(kTargets
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The menu's frame: apart from the draggie panels' tool columns, which stand beside the doll,
-// every shown control of panels 3 to 17 lies in the bottom 480 units of the 1200-unit art and
-// within the 720 units a phone shows.
+// every shown control of panels 3 to 17 (of a scrolling strip, its window) lies in the bottom
+// 480 units of the 1200-unit art and within the 720 units a phone shows.
 class MenuFrameTest : public testing::TestWithParam<int> {};
 
 bool isToolButton(int panel, const std::string& name)
@@ -225,7 +225,8 @@ TEST_P(MenuFrameTest, ControlsInTheBottomOfTheFrame)
     ASSERT_TRUE(panel);
     for (const auto& child : panel->children()) {
         if (!child->visible() || isToolButton(n, child->name())) continue;
-        stage::Rect b = child->boundsIn(panel.get());
+        // A scrolling strip runs on past the frame; what shows of it is its window (its mask).
+        stage::Rect b = (child->mask() ? child->mask() : child.get())->boundsIn(panel.get());
         EXPECT_GE(b.y, 710) << child->name();
         EXPECT_LE(b.bottom(), 1205) << child->name();
         EXPECT_GE(b.x, -360) << child->name();

@@ -112,11 +112,11 @@ const FamilyCase kFamilies[] = {
 
 void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.name; }
 
-class FamilyTest : public testing::TestWithParam<FamilyCase> {};
+class GarmentFamilyArtTest : public testing::TestWithParam<FamilyCase> {};
 
 // Every design paints its silhouette in each fill sub-layer as one fill that comes first (what
 // the pattern engine replaces), and draws its outline in `lines`.
-TEST_P(FamilyTest, EveryDesignDrawsEverySubLayerWithOneLeadingFill)
+TEST_P(GarmentFamilyArtTest, EveryDesignDrawsEverySubLayerWithOneLeadingFill)
 {
     const FamilyCase& family = GetParam();
     const art::Layer& layer = family.designs();
@@ -138,7 +138,7 @@ TEST_P(FamilyTest, EveryDesignDrawsEverySubLayerWithOneLeadingFill)
 }
 
 // Until a pattern is picked a piece shows its own colour: the pattern layers start hidden.
-TEST_P(FamilyTest, PatternLayersStartHidden)
+TEST_P(GarmentFamilyArtTest, PatternLayersStartHidden)
 {
     const art::Layer& layer = GetParam().designs();
     for (const auto& s : layer.subs())
@@ -146,7 +146,7 @@ TEST_P(FamilyTest, PatternLayersStartHidden)
 }
 
 // Designs of a family differ at a glance: no two share an outline or a default colour.
-TEST_P(FamilyTest, DesignsDifferInShapeAndColour)
+TEST_P(GarmentFamilyArtTest, DesignsDifferInShapeAndColour)
 {
     const FamilyCase& family = GetParam();
     const art::Layer& layer = family.designs();
@@ -157,7 +157,7 @@ TEST_P(FamilyTest, DesignsDifferInShapeAndColour)
         }
 }
 
-TEST_P(FamilyTest, EveryDesignLiesAtItsFamilysHeights)
+TEST_P(GarmentFamilyArtTest, EveryDesignLiesAtItsFamilysHeights)
 {
     const FamilyCase& family = GetParam();
     const art::Layer& layer = family.designs();
@@ -170,7 +170,7 @@ TEST_P(FamilyTest, EveryDesignLiesAtItsFamilysHeights)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wardrobe, FamilyTest, testing::ValuesIn(kFamilies),
+INSTANTIATE_TEST_SUITE_P(Wardrobe, GarmentFamilyArtTest, testing::ValuesIn(kFamilies),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The body's skin, for where the shoulder and the torso's side lie.
