@@ -10,5 +10,6 @@ void registerShellArt(stage::AssetLibrary&);      // art/shell/: mainScene, back
 void registerMenuArt(stage::AssetLibrary&);       // art/menu/: xgirl, menuPanel, panel frames, tabs
 void registerFacePanelArt(stage::AssetLibrary&);  // art/panels/: panel 1's previews and swatches
 void registerHairPanelArt(stage::AssetLibrary&);  // art/panels/: panel 2's previews and swatches
+void registerDraggieArt(stage::AssetLibrary&);    // art/draggies/: the palette pieces of panels 3, 15, 16
 
 }  // namespace art

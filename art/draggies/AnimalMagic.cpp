@@ -1,0 +1,4 @@
+#include "art/draggies/DraggieClass.h"
+namespace art::draggies {
+const std::vector<DraggieRow>& magicRows() { static const std::vector<DraggieRow> rows; return rows; }
+}  // namespace art::draggies
