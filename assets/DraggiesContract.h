@@ -18,7 +18,7 @@ namespace assets::draggies {
 // Hair draggies: `lines` and `colours1` always, `colours2` and `colours3` in the pieces that are
 // hair themselves (strands, braids, buns) or hold a lock; they take the doll's hair tints.
 // Fabric draggies: `lines` and `shapes` (the colour and opacity the strip and alpha row set),
-// `lines2` and `shapes2` in pieces with a second part of fixed colours; two carry `crazyEffect`.
+// `lines2` and `shapes2` in pieces with a second part of fixed colours; a few carry `crazyEffect`.
 // Animals: `lines`, `shapes` (first colour zone) and `lines2`, `shapes2` (second zone).
 // `stuff` is an untinted part (a hair accessory's own colours, an animal's eyes and nose);
 // `pad` an invisible shape that makes a small or thin piece as easy to press as a big one.
@@ -46,7 +46,7 @@ inline constexpr std::array<std::string_view, 17> kHairDraggies = {
 };
 
 // `draggies` of panels15: tab 3 (shapes) at 0-23, tab 2 (patches) at 24-53, tab 1 (ribbons) at 54-.
-inline constexpr std::array<std::string_view, 66> kFabricDraggies = {
+inline constexpr std::array<std::string_view, 65> kFabricDraggies = {
     // shapes
     "fabricHeart", "fabricStar", "fabricMoon", "fabricCloud", "fabricFlower", "fabricDaisy",
     "fabricDot", "fabricGem", "fabricButterfly", "fabricBolt", "fabricDrop", "fabricCrown",
@@ -61,17 +61,16 @@ inline constexpr std::array<std::string_view, 66> kFabricDraggies = {
     "fabricBee", "fabricLadybird", "fabricTag", "fabricButtons", "fabricPlaster", "fabricBadge",
     "fabricFlowerPatch", "fabricFish", "fabricDonut", "fabricCatPatch",
     // ribbons
-    "fabricBow", "fabricFloppyBow", "fabricBowTie", "fabricSash", "fabricRosette", "fabricLaceTrim",
+    "fabricBow", "fabricFloppyBow", "fabricBowTie", "fabricRosette", "fabricLaceTrim",
     "fabricRuffle", "fabricStreamer", "fabricRibbonHeart", "fabricRibbonRose", "fabricPomPoms",
     "fabricSparkleBow",
 };
 
 // `animals` of panels16: tab 1 (pets) at 0-12, tab 2 (critters) at 13-21, tab 3 (magic) at 22-.
 inline constexpr std::array<std::string_view, 28> kAnimals = {
-    // pets
-    "animalKitten", "animalPuppy", "animalBunny", "animalHamster", "animalGuineaPig", "animalBudgie",
-    "animalTurtle", "animalLamb", "animalPiglet", "animalPony", "animalMouse", "animalChick",
-    "animalSleepyCat",
+    // pets: the upright ones, then the wide ones
+    "animalKitten", "animalBunny", "animalHamster", "animalBudgie", "animalLamb", "animalPiglet", "animalPony",
+    "animalPuppy", "animalGuineaPig", "animalTurtle", "animalMouse", "animalChick", "animalSleepyCat",
     // critters
     "animalFox", "animalHedgehog", "animalPanda", "animalDuckling", "animalSquirrel", "animalOwl",
     "animalRaccoon", "animalKoala", "animalFawn",

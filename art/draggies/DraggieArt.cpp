@@ -37,7 +37,7 @@ void registerKeys(stage::AssetLibrary& library, const std::array<std::string_vie
         auto made = std::make_shared<std::unique_ptr<const draggies::DraggieClass>>();
         const DraggieRow* r = row->second;
         library.registerArt(std::string(key), [key, r, made](stage::AssetLibrary&) -> std::unique_ptr<stage::Node> {
-            if (!*made) *made = std::make_unique<const draggies::DraggieClass>(r->draw());
+            if (!*made) *made = std::make_unique<const draggies::DraggieClass>(draggies::drawRow(*r));
             return (*made)->make(key);
         });
     }

@@ -6,6 +6,7 @@
 
 #include "art/kit/DesignClip.h"
 #include "art/kit/Palette.h"
+#include "art/kit/Path.h"
 #include "assets/DraggiesContract.h"
 #include "stage/Shape.h"
 #include "stage/Timeline.h"
@@ -111,6 +112,17 @@ DraggieArt AnimalPiece::art() const
     addSub(a, names::kLines2, lines2, true);
     addSub(a, names::kStuff, stuff);
     return a;
+}
+
+DraggieArt drawRow(const DraggieRow& row)
+{
+    DraggieArt art = row.draw();
+    if (row.scale == 1) return art;
+    const stage::Matrix m = stage::Matrix::scaling(row.scale, row.scale);
+    for (auto& s : art.subs) s.drawing = transformed(s.drawing, m);
+    art.twinkleAt = m.map(art.twinkleAt);
+    art.twinkleSize *= row.scale;
+    return art;
 }
 
 DraggieClass::DraggieClass(const DraggieArt& art)

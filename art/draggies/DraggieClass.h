@@ -20,8 +20,9 @@
 
 namespace art::draggies {
 
-// The smallest side of a piece's pad, in doll units: 32 display pixels at the tall phone's zoom.
-inline constexpr double kMinPiece = 32;
+// The smallest side of a piece's pad, in doll units: 32 display pixels at the tall phone's zoom
+// (1.04 pixels a unit).
+inline constexpr double kMinPiece = 31;
 
 struct DraggieArt {
     struct Sub {
@@ -57,7 +58,11 @@ struct AnimalPiece {
 struct DraggieRow {
     std::string_view key;
     std::function<DraggieArt()> draw;
+    double scale = 1;  // the drawing made smaller or larger as a whole (its lines keep their width)
 };
+
+// The art of a row at its scale.
+DraggieArt drawRow(const DraggieRow& row);
 
 // A class made from its drawings once; every piece made from it shares them.
 class DraggieClass {

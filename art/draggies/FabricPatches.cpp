@@ -475,14 +475,14 @@ const std::vector<DraggieRow>& fabricPatchRows()
     static const std::vector<DraggieRow> rows = {
         {"fabricSquarePatch", squarePatch}, {"fabricRoundPatch", roundPatch}, {"fabricHeartPatch", heartPatch},
         {"fabricStarPatch", starPatch},     {"fabricPocket", pocket},         {"fabricRoundPocket", roundPocket},
-        {"fabricHeartPocket", heartPocket}, {"fabricElbowPatch", elbowPatch}, {"fabricDenimPatch", denimPatch},
-        {"fabricDoily", doily},             {"fabricLaceHeart", laceHeart},   {"fabricCherry", cherry},
+        {"fabricHeartPocket", heartPocket, 0.96}, {"fabricElbowPatch", elbowPatch}, {"fabricDenimPatch", denimPatch},
+        {"fabricDoily", doily, 0.93},             {"fabricLaceHeart", laceHeart, 0.93},   {"fabricCherry", cherry},
         {"fabricStrawberry", strawberry},   {"fabricApple", apple},           {"fabricLemon", lemon},
-        {"fabricWatermelon", watermelon},   {"fabricIceCream", iceCream},     {"fabricCupcake", cupcake},
-        {"fabricRainbow", rainbow},         {"fabricMushroom", mushroom},     {"fabricBee", bee},
+        {"fabricWatermelon", watermelon, 0.92},   {"fabricIceCream", iceCream},     {"fabricCupcake", cupcake},
+        {"fabricRainbow", rainbow, 0.78},         {"fabricMushroom", mushroom, 0.93},     {"fabricBee", bee},
         {"fabricLadybird", ladybird},       {"fabricTag", tag},               {"fabricButtons", buttons},
         {"fabricPlaster", plaster},         {"fabricBadge", badge},           {"fabricFlowerPatch", flowerPatch},
-        {"fabricFish", fish},               {"fabricDonut", donut},           {"fabricCatPatch", catPatch},
+        {"fabricFish", fish, 0.95},               {"fabricDonut", donut},           {"fabricCatPatch", catPatch},
     };
     return rows;
 }

@@ -1,4 +1,4 @@
-// The ribbons of panel 15's first tab: bows, a bow tie, a sash, a rosette, lace and ruffled trims,
+// The ribbons of panel 15's first tab: bows, a bow tie, a rosette, lace and ruffled trims,
 // a streamer, a ribbon heart and a ribbon rose, pompoms, and a sparkling bow; larger than the
 // patches (about 50 units), the size of a bow on a waist or a trim along a hem. The folds and
 // creases are in `lines`, so they follow the chosen colour. Peers: FabricKit.h.
@@ -89,17 +89,6 @@ DraggieArt bowTie()
     // Polka dots that keep their white.
     for (Point p : {Point{-15, -2}, Point{-10, 5}, Point{-18, 6}, Point{15, -2}, Point{10, 5}, Point{18, 6}, Point{-12, -7}, Point{12, -7}})
         dot(f.shapes2, p, 1.3, hex(0xfffdf8));
-    return f.art();
-}
-
-DraggieArt sash()
-{
-    FabricPiece f;
-    Cloth c = cloth(0xcdb8f5);
-    Loop band = rotated(rounded({{-26, -7}, {26, -7}, {22, 0}, {26, 7}, {-26, 7}, {-22, 0}}, 1.2), -20);
-    cutOut(f, band, c, 0);
-    for (double y : {-4.5, 4.5}) stitchLine(f.lines, rotated({{-21, y}, {21, y}}, -20), kStitchWidth, withAlpha(c.line, 0.9));
-    detail(f, rotated(smoothLine({{-12, -2}, {-2, 1}, {10, -1}}), -20), c, 0.9, 0.45);
     return f.art();
 }
 
@@ -255,9 +244,9 @@ const std::vector<DraggieRow>& fabricRibbonRows()
 {
     static const std::vector<DraggieRow> rows = {
         {"fabricBow", bigBow},           {"fabricFloppyBow", floppyBow},     {"fabricBowTie", bowTie},
-        {"fabricSash", sash},            {"fabricRosette", rosette},         {"fabricLaceTrim", laceTrim},
-        {"fabricRuffle", ruffle},        {"fabricStreamer", streamer},       {"fabricRibbonHeart", ribbonHeart},
-        {"fabricRibbonRose", ribbonRose}, {"fabricPomPoms", pomPoms},        {"fabricSparkleBow", sparkleBow},
+        {"fabricRosette", rosette},         {"fabricLaceTrim", laceTrim, 0.94},
+        {"fabricRuffle", ruffle, 0.93},        {"fabricStreamer", streamer},       {"fabricRibbonHeart", ribbonHeart},
+        {"fabricRibbonRose", ribbonRose, 0.92}, {"fabricPomPoms", pomPoms, 0.92},        {"fabricSparkleBow", sparkleBow},
     };
     return rows;
 }

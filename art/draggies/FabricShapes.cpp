@@ -287,13 +287,13 @@ const std::vector<DraggieRow>& fabricShapeRows()
 {
     static const std::vector<DraggieRow> rows = {
         {"fabricHeart", heartShape},     {"fabricStar", starShape},       {"fabricMoon", moon},
-        {"fabricCloud", cloud},          {"fabricFlower", flowerShape},   {"fabricDaisy", daisyShape},
-        {"fabricDot", polkaDot},         {"fabricGem", gem},              {"fabricButterfly", butterflyShape},
-        {"fabricBolt", bolt},            {"fabricDrop", drop},            {"fabricCrown", crown},
+        {"fabricCloud", cloud, 0.95},          {"fabricFlower", flowerShape},   {"fabricDaisy", daisyShape, 0.96},
+        {"fabricDot", polkaDot},         {"fabricGem", gem},              {"fabricButterfly", butterflyShape, 0.93},
+        {"fabricBolt", bolt, 0.96},            {"fabricDrop", drop},            {"fabricCrown", crown},
         {"fabricNote", note},            {"fabricPaw", paw},              {"fabricSmiley", smiley},
         {"fabricLeaf", leaf},            {"fabricClover", clover},        {"fabricSun", sun},
-        {"fabricSnowflake", snowflake},  {"fabricSparkle", sparkleShape}, {"fabricGlitterStar", glitterStar},
-        {"fabricBalloon", balloon},      {"fabricPlanet", planet},        {"fabricKitty", kitty},
+        {"fabricSnowflake", snowflake},  {"fabricSparkle", sparkleShape, 0.95}, {"fabricGlitterStar", glitterStar},
+        {"fabricBalloon", balloon, 0.93},      {"fabricPlanet", planet, 0.93},        {"fabricKitty", kitty},
     };
     return rows;
 }

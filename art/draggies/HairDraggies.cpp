@@ -122,7 +122,7 @@ DraggieArt braid()
 
 DraggieArt ponytail()
 {
-    HairPiece h = lock({{0, -50}, {8, -30}, {12, 4}, {6, 40}, {-2, 76}}, 14, 34, 4);
+    HairPiece h = lock({{0, -50}, {6, -30}, {9, 4}, {5, 40}, {-2, 76}}, 13, 27, 4);
     // A velvet scrunchie where it is gathered.
     const Rgba velvet = hex(0xb79be8), velvetLine = hex(0x6d53a8);
     Loop ring = flower({0, -56}, 7, 10, 12.5, 12);
@@ -420,10 +420,10 @@ const std::vector<DraggieRow>& hairDraggieRows()
     static const std::vector<DraggieRow> rows = {
         {"hairStrand", strand},     {"hairWave", wave},           {"hairRinglet", ringlet},
         {"hairBraid", braid},       {"hairPonytail", ponytail},   {"hairBun", bun},
-        {"hairBow", bow},           {"hairBowClip", bowClip},     {"hairDaisy", daisy},
+        {"hairBow", bow, 0.92},           {"hairBowClip", bowClip},     {"hairDaisy", daisy},
         {"hairRose", rose},         {"hairStars", stars},         {"hairHeartClip", heartClip},
-        {"hairButterfly", butterfly}, {"hairTiara", tiara},       {"hairPearls", pearls},
-        {"hairRibbon", ribbon},     {"hairPearlClip", pearlClip},
+        {"hairButterfly", butterfly}, {"hairTiara", tiara, 0.86},       {"hairPearls", pearls, 0.9},
+        {"hairRibbon", ribbon, 0.88},     {"hairPearlClip", pearlClip},
     };
     return rows;
 }
