@@ -87,6 +87,9 @@ struct TabRange {
 inline constexpr std::array<TabRange, 3> kFabricTabs = {{{1, 54, -1}, {2, 24, 53}, {3, 0, 23}}};
 inline constexpr std::array<TabRange, 3> kAnimalTabs = {{{1, 0, 12}, {2, 13, 21}, {3, 22, -1}}};
 inline constexpr int kAnimalAlphaTab = 2;  // the tab that shows the two alpha rows
+// Every tab has pieces: the lists reach past the first child of each tab that runs to the end.
+static_assert(int(kFabricDraggies.size()) > kFabricTabs[0].first);
+static_assert(int(kAnimals.size()) > kAnimalTabs[2].first);
 
 // ---- Colour strips and alpha rows ------------------------------------------------------------
 inline constexpr std::string_view kDraggieColours = "draggieColours";   // panel 15

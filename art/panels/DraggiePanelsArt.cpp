@@ -144,18 +144,18 @@ const std::vector<DraggiePanelRow>& panelRows()
          {{dg::kFabricTabs[0].first, {{5, {-126, 455, 298, 66}, 5}, {6, {-172, 523, 344, 66}, 6}}, true},
           {dg::kFabricTabs[1].first, {{30, {-172, 455, 344, 135}, 10}}, false},
           {dg::kFabricTabs[2].first, {{24, {-172, 455, 344, 135}, 8}}, false}},
-         {{dg::kDraggieColours, {-344, 1110, strips::kStripWindow, strips::kSwatchHeight}, fabricColours}},
-         {{dg::kDraggieAlpha, {dg::kDraggieAlphaSteps.begin(), dg::kDraggieAlphaSteps.end()}, 14, 1148, 96, true, heartIcon}}},
+         {{dg::kDraggieColours, {-344, 1104, strips::kStripWindow, strips::kSwatchHeight}, fabricColours}},
+         {{dg::kDraggieAlpha, {dg::kDraggieAlphaSteps.begin(), dg::kDraggieAlphaSteps.end()}, 14, 1142, 96, true, heartIcon}}},
         // Panel 16: two strips along the bottom; on tab 2 the alpha rows above them, each under
         // the strip of its colour zone, and the critters above those.
         {16, assets::menu::kDraggiePanels[2].palette, keysOf(dg::kAnimals),
          {{dg::kAnimalTabs[0].first, {{7, {-172, 455, 344, 68}, 7}, {6, {-172, 523, 344, 68}, 6}}, true},
-          {dg::kAnimalTabs[1].first, {{5, {-172, 455, 344, 47}, 5}, {4, {-172, 502, 344, 47}, 4}}, false},
+          {dg::kAnimalTabs[1].first, {{5, {-172, 455, 344, 45}, 5}, {4, {-172, 500, 344, 45}, 4}}, false},
           {dg::kAnimalTabs[2].first, {{6, {-172, 455, 344, 135}, 6}}, false}},
-         {{dg::kAnimalColours, {-338, 1110, strips::kStripWindow, strips::kSwatchHeight}, furColours},
-          {dg::kAnimalColours2, {38, 1110, strips::kStripWindow, strips::kSwatchHeight}, furColours}},
-         {{dg::kAnimalAlpha, {dg::kAnimalAlphaSteps.begin(), dg::kAnimalAlphaSteps.end()}, -295, 1060, 107, false, pawIcon},
-          {dg::kAnimalAlpha2, {dg::kAnimalAlphaSteps.begin(), dg::kAnimalAlphaSteps.end()}, 81, 1060, 107, false, pawIcon}}},
+         {{dg::kAnimalColours, {-338, 1104, strips::kStripWindow, strips::kSwatchHeight}, furColours},
+          {dg::kAnimalColours2, {38, 1104, strips::kStripWindow, strips::kSwatchHeight}, furColours}},
+         {{dg::kAnimalAlpha, {dg::kAnimalAlphaSteps.begin(), dg::kAnimalAlphaSteps.end()}, -295, 1054, 107, false, pawIcon},
+          {dg::kAnimalAlpha2, {dg::kAnimalAlphaSteps.begin(), dg::kAnimalAlphaSteps.end()}, 81, 1054, 107, false, pawIcon}}},
     };
     return rows;
 }
