@@ -268,13 +268,6 @@ Loop flower(Point c, int petals, double inner, double outer, double degrees)
 
 // ---- Changes ---------------------------------------------------------------------------------
 
-Loop moved(const Loop& l, double dx, double dy)
-{
-    Loop out = l;
-    for (auto& p : out) p = {p.x + dx, p.y + dy};
-    return out;
-}
-
 Loop scaled(const Loop& l, double sx, double sy, Point about)
 {
     Loop out = l;
@@ -292,8 +285,6 @@ Loop rotated(const Loop& l, double degrees, Point about)
     }
     return out;
 }
-
-Loop mirrored(const Loop& l) { return scaled(l, -1, 1); }
 
 Loop offset(const Loop& loop, double d)
 {
@@ -395,19 +386,6 @@ bool contains(const Loop& l, Point p)
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
     }
     return in;
-}
-
-Rect boundsOf(const Loop& l)
-{
-    if (l.empty()) return {};
-    double x0 = l[0].x, y0 = l[0].y, x1 = x0, y1 = y0;
-    for (auto p : l) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 double length(const Line& l, bool closed)

@@ -40,10 +40,8 @@ Loop polar(Point c, const std::function<double(double)>& radius, int samples = 1
 Loop flower(Point c, int petals, double inner, double outer, double degrees = 0);
 
 // ---- Changes ---------------------------------------------------------------------------------
-Loop moved(const Loop& l, double dx, double dy);
 Loop scaled(const Loop& l, double sx, double sy, Point about = {});
 Loop rotated(const Loop& l, double degrees, Point about = {});
-Loop mirrored(const Loop& l);                    // about x = 0, still clockwise
 Loop offset(const Loop& l, double d);            // d > 0 outward, d < 0 inward
 Loop reversed(const Loop& l);                    // run backwards: a hole inside a fill
 // The loop with outward bumps (`bumps` of them, `depth` high) along it: lace and doily edges.
@@ -57,7 +55,6 @@ Line arc(Point c, double rx, double ry, double fromDegrees, double toDegrees);  
 Loop minus(const Loop& a, const Loop& b);
 
 bool contains(const Loop& l, Point p);
-Rect boundsOf(const Loop& l);
 double length(const Line& l, bool closed);
 
 // ---- Drawing into a sub-layer ----------------------------------------------------------------

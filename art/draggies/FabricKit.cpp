@@ -27,6 +27,13 @@ void cutOut(FabricPiece& f, const Loop& l, Cloth c, double inset, double shadeDe
     if (inset > 0) stitches(f.lines, l, inset, kStitchWidth, withAlpha(c.line, 0.9));
 }
 
+FabricPiece cutPiece(const Loop& l, uint32_t rgb, double inset)
+{
+    FabricPiece f;
+    cutOut(f, l, cloth(rgb), inset);
+    return f;
+}
+
 void sewParts(FabricPiece& f, const std::vector<Part>& parts, Cloth first, Cloth second, double inset)
 {
     const auto firstZone = zoneLoops(parts, 0);
@@ -60,7 +67,5 @@ void detail(FabricPiece& f, const Line& l, Cloth c, double width, double alpha)
 {
     strokeLine(f.lines, l, width, withAlpha(c.line, alpha));
 }
-
-void detailDot(FabricPiece& f, Point at, double r, Cloth c, double alpha) { dot(f.lines, at, r, withAlpha(c.line, alpha)); }
 
 }  // namespace art::draggies::fabric

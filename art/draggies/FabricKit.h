@@ -27,6 +27,9 @@ inline constexpr double kStitchInset = 2.6;
 // (0: none).
 void cutOut(FabricPiece& f, const Loop& l, Cloth c, double inset = kStitchInset, double shadeDepth = 3);
 
+// A piece of one cut-out and nothing else.
+FabricPiece cutPiece(const Loop& l, uint32_t rgb, double inset = kStitchInset);
+
 // Several parts in both zones (Figure.h); the first zone's silhouette gets the rim, and each
 // first-zone part a stitch `inset` inside it (0: none), left out where later parts cover it.
 void sewParts(FabricPiece& f, const std::vector<Part>& parts, Cloth first, Cloth second, double inset = kStitchInset);
@@ -34,8 +37,7 @@ void sewParts(FabricPiece& f, const std::vector<Part>& parts, Cloth first, Cloth
 // A detail of the second zone drawn as it stands (its own fill and outline), over everything.
 void appliqué(FabricPiece& f, const Loop& l, Cloth c, double inset = 0, double shadeDepth = 0);
 
-// Detail lines and dots that follow the chosen colour (in `lines`, at the line colour).
+// A detail line that follows the chosen colour (in `lines`, at the line colour).
 void detail(FabricPiece& f, const Line& l, Cloth c, double width = 1.1, double alpha = 0.8);
-void detailDot(FabricPiece& f, Point at, double r, Cloth c, double alpha = 0.85);
 
 }  // namespace art::draggies::fabric

@@ -17,16 +17,9 @@ constexpr double kPi = 3.14159265358979323846;
 const Cloth kLeaf = cloth(0x7fc47a);
 const Cloth kStem = cloth(0x8a6a4a);
 
-FabricPiece one(const Loop& l, uint32_t rgb, double inset = kStitchInset)
-{
-    FabricPiece f;
-    cutOut(f, l, cloth(rgb), inset);
-    return f;
-}
-
 DraggieArt squarePatch()
 {
-    FabricPiece f = one(rotated(roundRect({-14, -14, 28, 28}, 3), -4), 0xff9f8a);
+    FabricPiece f = cutPiece(rotated(roundRect({-14, -14, 28, 28}, 3), -4), 0xff9f8a);
     Cloth c = cloth(0xff9f8a);
     // Cross stitches at the corners.
     for (double sx : {-1.0, 1.0})
@@ -53,14 +46,14 @@ DraggieArt roundPatch()
 
 DraggieArt heartPatch()
 {
-    FabricPiece f = one(roundRect({-14, -14, 28, 28}, 4), 0xfff1c2);
+    FabricPiece f = cutPiece(roundRect({-14, -14, 28, 28}, 4), 0xfff1c2);
     appliqué(f, heart({0, 0.5}, 17, 15), cloth(0xe0578a), 2, 2);
     return f.art();
 }
 
 DraggieArt starPatch()
 {
-    FabricPiece f = one(circle({0, 0}, 15), 0x3d6fc4);
+    FabricPiece f = cutPiece(circle({0, 0}, 15), 0x3d6fc4);
     appliqué(f, star({0, 1}, 10, 4.6, 5, 0, 0.18), cloth(0xffe07a), 0, 1.5);
     return f.art();
 }
@@ -105,7 +98,7 @@ DraggieArt heartPocket()
 
 DraggieArt elbowPatch()
 {
-    FabricPiece f = one(ellipse({0, 0}, 12, 17), 0xb89a7a);
+    FabricPiece f = cutPiece(ellipse({0, 0}, 12, 17), 0xb89a7a);
     Cloth c = cloth(0xb89a7a);
     stitches(f.lines, ellipse({0, 0}, 12, 17), 5.5, kStitchWidth, withAlpha(c.line, 0.7));
     return f.art();
@@ -411,7 +404,7 @@ DraggieArt badge()
 
 DraggieArt flowerPatch()
 {
-    FabricPiece f = one(roundRect({-14, -14, 28, 28}, 6), 0x7fc47a);
+    FabricPiece f = cutPiece(roundRect({-14, -14, 28, 28}, 6), 0x7fc47a);
     appliqué(f, flower({0, 0}, 6, 4.5, 10, 0), cloth(0xfffdf8), 0, 1.4);
     appliqué(f, circle({0, 0}, 3.4), cloth(0xf6c244));
     return f.art();
@@ -438,7 +431,7 @@ DraggieArt donut()
     Cloth icing = cloth(0xf58fb0);
     Loop dough = circle({0, 0}, 15);
     Loop hole = circle({0, 0}, 4.5);
-    Loop glaze = offset(scalloped(circle({0, -0.5}, 11.5), 9, 1.8), 0);
+    Loop glaze = scalloped(circle({0, -0.5}, 11.5), 9, 1.8);
     // The dough round the glaze keeps its baked colour; the glaze takes the chosen one.
     rim(f.lines, dough, 1.8, withAlpha(icing.line, 0.2));
     fillLoops(f.shapes, {glaze, reversed(hole)}, icing.fill);
@@ -459,7 +452,7 @@ DraggieArt donut()
 
 DraggieArt catPatch()
 {
-    FabricPiece f = one(circle({0, 0}, 15), 0xffbfd0);
+    FabricPiece f = cutPiece(circle({0, 0}, 15), 0xffbfd0);
     Cloth white = cloth(0xfffdf8);
     Loop head = rounded({{-9, -2}, {-8, -11}, {-3, -6}, {3, -6}, {8, -11}, {9, -2}, {9, 5}, {4, 9}, {-4, 9}, {-9, 5}}, 3);
     appliqué(f, head, white, 0, 1.5);

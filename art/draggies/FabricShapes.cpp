@@ -14,15 +14,8 @@ using namespace fabric;
 
 constexpr double kPi = 3.14159265358979323846;
 
-FabricPiece one(const Loop& l, uint32_t rgb, double inset = kStitchInset)
-{
-    FabricPiece f;
-    cutOut(f, l, cloth(rgb), inset);
-    return f;
-}
-
-DraggieArt heartShape() { return one(heart({0, 0}, 36, 32), 0xf58fb0).art(); }
-DraggieArt starShape() { return one(star({0, 1.5}, 20, 9, 5, 0, 0.16), 0xffe07a).art(); }
+DraggieArt heartShape() { return cutPiece(heart({0, 0}, 36, 32), 0xf58fb0).art(); }
+DraggieArt starShape() { return cutPiece(star({0, 1.5}, 20, 9, 5, 0, 0.16), 0xffe07a).art(); }
 
 DraggieArt moon()
 {
@@ -35,7 +28,7 @@ DraggieArt moon()
 DraggieArt cloud()
 {
     Loop l = smoothLoop({{-18, 10}, {-19, 1}, {-12, -4}, {-8, -12}, {1, -14}, {8, -8}, {14, -9}, {19, -2}, {18, 8}, {10, 11}, {0, 11}});
-    FabricPiece f = one(l, 0xdbeaff);
+    FabricPiece f = cutPiece(l, 0xdbeaff);
     return f.art();
 }
 
@@ -106,13 +99,13 @@ DraggieArt butterflyShape()
 
 DraggieArt bolt()
 {
-    return one(rounded({{-3, -19}, {11, -19}, {4, -4}, {12, -4}, {-6, 20}, {-1, 3}, {-10, 3}}, 1.6), 0xffe07a, 2.2).art();
+    return cutPiece(rounded({{-3, -19}, {11, -19}, {4, -4}, {12, -4}, {-6, 20}, {-1, 3}, {-10, 3}}, 1.6), 0xffe07a, 2.2).art();
 }
 
 DraggieArt drop()
 {
     Loop l = smoothLoop({{0, -19}, {7, -8}, {12, 3}, {10, 12}, {0, 17}, {-10, 12}, {-12, 3}, {-7, -8}});
-    FabricPiece f = one(l, 0x6fa3e6);
+    FabricPiece f = cutPiece(l, 0x6fa3e6);
     fillLoop(f.shapes2, ellipse({-5, 4}, 2.2, 4.5, 20), withAlpha(colours::kWhite, 0.65));
     return f.art();
 }
@@ -210,7 +203,7 @@ DraggieArt snowflake()
 
 DraggieArt sparkleShape()
 {
-    FabricPiece f = one(sparkle({0, 0}, 19, 0.3), 0xfff1c2, 0);
+    FabricPiece f = cutPiece(sparkle({0, 0}, 19, 0.3), 0xfff1c2, 0);
     f.twinkle = true;
     f.twinkleAt = {10, -11};
     f.twinkleSize = 5;
@@ -219,7 +212,7 @@ DraggieArt sparkleShape()
 
 DraggieArt glitterStar()
 {
-    FabricPiece f = one(star({0, 1.5}, 20, 10, 5, 0, 0.22), 0xcdb8f5);
+    FabricPiece f = cutPiece(star({0, 1.5}, 20, 10, 5, 0, 0.22), 0xcdb8f5);
     Cloth sequin = cloth(0xf6e3a1);
     for (Point p : {Point{0, -9}, Point{-8, -1}, Point{8, -1}, Point{-5, 9}, Point{5, 9}, Point{0, 2}})
         appliqué(f, circle(p, 1.9), sequin);

@@ -49,17 +49,17 @@ void starSticker(GraphicsData& g, Point c, double r) { paint(g, star(c, r, r * 0
 GraphicsData picture(Place place)
 {
     GraphicsData g;
-    if (place == Place::Behind) starSticker(g, {11, -13}, 9.5);
+    if (place == Place::Behind) starSticker(g, {12, -14}, 11.5);
     // Hair at the back, the neck and arms, the dress with little cap sleeves.
     paint(g, smoothLoop({{0, -20}, {12, -15}, {15, 0}, {14, 13}, {0, 12}, {-14, 13}, {-15, 0}, {-12, -15}}), kHairColour);
     paint(g, roundRect({-3, -1, 6, 9}, 1.5), kSkin);
     for (double s : {-1.0, 1.0}) paint(g, bandAlong({{s * 11.5, 10}, {s * 16.5, 27}}, [](double) { return 2.8; }), kSkin);
-    if (place == Place::OnSkin) paint(g, heart({15.2, 20}, 6.5, 6), kHeart, hex(0x9e2f5a), 0.9);
+    if (place == Place::OnSkin) paint(g, heart({-16, 19}, 9, 8.5), kHeart, hex(0x9e2f5a), 1.1);
     Loop dress = rounded({{-6, 6}, {6, 6}, {12, 8}, {13, 13}, {10, 14}, {12.5, 30}, {-12.5, 30}, {-10, 14}, {-13, 13}, {-12, 8}}, 2);
     paint(g, dress, kDress);
     if (place == Place::OnDress)
-        for (Point p : {Point{-5, 14}, Point{4, 12.5}, Point{0, 20}, Point{-7, 25}, Point{7, 24.5}}) starSticker(g, p, 2.7);
-    if (place == Place::UnderHair) starSticker(g, {-7.5, 15}, 6.5);
+        for (Point p : {Point{-4.5, 13.5}, Point{5, 13}, Point{0, 20.5}, Point{-7, 26}, Point{7, 25.5}}) starSticker(g, p, 3.6);
+    if (place == Place::UnderHair) starSticker(g, {-7, 16}, 8.5);
     // The head, the locks that frame the face, the fringe.
     paint(g, circle({0, -8}, 10), kSkin);
     for (double s : {-1.0, 1.0})
@@ -67,9 +67,9 @@ GraphicsData picture(Place place)
     paint(g, smoothLoop({{-10.5, -9}, {-8.5, -16}, {0, -19.5}, {8.5, -16}, {10.5, -9}, {4, -13}, {-4, -13}}), kHairColour);
     for (double s : {-1.0, 1.0}) dot(g, {s * 3.6, -7}, 1.3, kInk);
     strokeLine(g, arc({0, -4.5}, 2.6, 1.8, 120, 240), 1, kInk);
-    if (place == Place::OverHair) starSticker(g, {-5, -17}, 6.5);
+    if (place == Place::OverHair) starSticker(g, {-5, -17}, 8.5);
     if (place == Place::Front) {
-        starSticker(g, {5, 4}, 10.5);
+        starSticker(g, {5, 5}, 12.5);
         for (Point p : {Point{-12, -2}, Point{17, -8}, Point{16, 14}}) fillLoop(g, sparkle(p, 3.2), kStar);
     }
     return g;

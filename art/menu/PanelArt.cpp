@@ -113,16 +113,16 @@ std::unique_ptr<stage::Clip> placementIndicator(const assets::menu::DraggiePanel
             frame.placements.push_back({"picture", shapeSymbol(art::transformed(pictures[size_t(level - 1)],
                                                                                stage::Matrix::translation(-7, -3)))});
         stage::GraphicsData badge;
-        badge.lineStyle(2, ui::kButton).beginFill(ui::kAccentDark).drawCircle(0, 0, 12).endFill().lineStyle(0);
+        badge.lineStyle(2, ui::kButton).beginFill(ui::kAccentDark).drawCircle(0, 0, 14).endFill().lineStyle(0);
         stage::Placement badgePlacement{"badge", shapeSymbol(std::move(badge))};
         badgePlacement.x = 25;
         badgePlacement.y = 22;
         frame.placements.push_back(badgePlacement);
         stage::Placement number;
         number.name = "level";
-        number.symbol = stage::makeSymbol([level] { return makeLabel(std::to_string(level), 18, ui::kButton); });
+        number.symbol = stage::makeSymbol([level] { return makeLabel(std::to_string(level), 22, ui::kButton); });
         number.x = 25;
-        number.y = 28.5;
+        number.y = 30;
         frame.placements.push_back(number);
     }
     auto clip = std::make_unique<stage::Clip>(timeline);
