@@ -8,12 +8,6 @@ namespace art::wardrobe {
 
 namespace d = assets::doll;
 
-const Layer& collars()
-{
-    static const Layer layer = undrawn(kPlainSubs, d::kCollarStyles);
-    return layer;
-}
-
 const Layer& jackets()
 {
     static const Layer layer = undrawn(kGarmentSubs, d::kJacketPieces);
