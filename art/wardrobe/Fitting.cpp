@@ -106,6 +106,29 @@ std::vector<Point> after(const std::vector<Point>& pts, Point at, Point axis)
     return out;
 }
 
+std::vector<Point> beyond(const std::vector<Point>& pts, Point at, Point axis)
+{
+    const size_t head = upTo(pts, at, axis).size(), tail = after(pts, at, axis).size();
+    if (head == 0 || tail == 0 || head + tail > pts.size() + 1) return {};
+    std::vector<Point> out;
+    out.push_back(upTo(pts, at, axis).back());
+    for (size_t i = head - 1; i + tail < pts.size() + 1; ++i) out.push_back(pts[i]);
+    out.push_back(after(pts, at, axis).front());
+    return out;
+}
+
+std::vector<Point> clipAt(const std::vector<Point>& poly, double level, bool above)
+{
+    auto inside = [&](Point p) { return above ? p.y <= level : p.y >= level; };
+    std::vector<Point> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        Point a = poly[i], b = poly[(i + 1) % poly.size()];
+        if (inside(a)) out.push_back(a);
+        if (inside(a) != inside(b)) out.push_back(lerp(a, b, (level - a.y) / (b.y - a.y)));
+    }
+    return out;
+}
+
 bool cross(const std::vector<Point>& a, const std::vector<Point>& b, Crossing& out)
 {
     for (size_t i = 0; i + 1 < a.size(); ++i)

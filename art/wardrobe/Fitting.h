@@ -46,6 +46,12 @@ std::vector<Point> below(const std::vector<Point>& points, double y);
 // of the outer edge and after of the inner edge.
 std::vector<Point> upTo(const std::vector<Point>& points, Point at, Point axis);
 std::vector<Point> after(const std::vector<Point>& points, Point at, Point axis);
+// The middle part beyond the cut: from where the outline first crosses it to where it last
+// crosses back (a glove below its cuff, a boot below its top).
+std::vector<Point> beyond(const std::vector<Point>& points, Point at, Point axis);
+// The part of a closed outline on the near side of the line y = level (y <= level when
+// `above`, else y >= level), closed along that line: one half-plane of a polygon.
+std::vector<Point> clipAt(const std::vector<Point>& polygon, double level, bool above);
 
 // Where two polylines first cross (the first crossing along `a`), with the index of the segment
 // of each that holds it. False when they never cross.

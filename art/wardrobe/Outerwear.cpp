@@ -8,18 +8,6 @@ namespace art::wardrobe {
 
 namespace d = assets::doll;
 
-const Layer& jackets()
-{
-    static const Layer layer = undrawn(kGarmentSubs, d::kJacketPieces);
-    return layer;
-}
-
-const Layer& gloves()
-{
-    static const Layer layer = undrawn(kGarmentSubs, d::kGlovesPieces);
-    return layer;
-}
-
 const Layer& shoes()
 {
     static const Layer layer = undrawn(kTwoZoneSubs, d::kShoesPieces);
