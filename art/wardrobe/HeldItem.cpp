@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/BodyTemplate.h"
+#include "art/doll/HandsAndFeet.h"
 #include "art/doll/SkinEdge.h"
 #include "art/wardrobe/Fitting.h"
 #include "art/wardrobe/JacketCut.h"
@@ -204,6 +205,18 @@ bool insideHand(Point p)
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
     }
     return in;
+}
+
+stage::GraphicsData previewHand(Hand hand)
+{
+    const double cut = body::kWrist.y - 8;
+    const std::vector<Point> skin = beyond(armOutline(), armAxisAt(cut), armDirectionAt(cut));
+    stage::GraphicsData g;
+    const Path outline = polyline(skin, false);
+    art::fill(g, polyline(skin, true), colours::kSkin);
+    art::stroke(g, outline, kOutline, colours::kSkinLine);
+    for (const Path& f : fingerLines()) art::stroke(g, f, 0.8, withAlpha(colours::kSkinLine, 0.5));
+    return forHand(g, hand);
 }
 
 HeldItem& HeldItem::fill(const Path& p, Rgba colour)

@@ -22,6 +22,11 @@ inline constexpr Point kGrip{92.5, 338};
 const std::vector<Point>& handSilhouette();
 bool insideHand(Point p);
 
+// Which hand holds item n (from 1), and a hand in the doll's default skin to hold an item where
+// there is no doll (a panel's preview), from a little above the wrist.
+Hand itemHand(int item);
+stage::GraphicsData previewHand(Hand hand);
+
 class HeldItem {
 public:
     // Fills a path with the hand cut out of it (every subpath wound alike, so they add up).

@@ -380,6 +380,8 @@ const std::vector<ItemRow>& rows()
 
 }  // namespace
 
+Hand itemHand(int item) { return item >= 1 && item <= int(rows().size()) ? rows()[size_t(item - 1)].hand : Hand::Right; }
+
 const Layer& items()
 {
     static const Layer layer = [] {
