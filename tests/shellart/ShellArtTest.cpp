@@ -5,6 +5,8 @@
 // classes: these are looks, not behaviour).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -226,6 +228,12 @@ TEST_P(MenuFrameTest, ControlsInTheBottomOfTheFrame)
     for (const auto& child : panel->children()) {
         if (!child->visible() || isToolButton(n, child->name())) continue;
         stage::Rect b = child->boundsIn(panel.get());
+        // A masked control (a colour strip in its window) shows only where its mask covers.
+        if (const stage::Node* mask = child->mask()) {
+            const stage::Rect m = mask->boundsIn(panel.get());
+            const double x0 = std::max(b.x, m.x), y0 = std::max(b.y, m.y);
+            b = {x0, y0, std::min(b.right(), m.right()) - x0, std::min(b.bottom(), m.bottom()) - y0};
+        }
         EXPECT_GE(b.y, 710) << child->name();
         EXPECT_LE(b.bottom(), 1205) << child->name();
         EXPECT_GE(b.x, -360) << child->name();
