@@ -32,28 +32,29 @@ const std::vector<Point>& thighToFoot()
 // the toes and up the inner side (open: the top edge closes it).
 std::vector<Point> footBelow(double top, double ease) { return below(offset(thighToFoot(), ease), top); }
 
-// A top edge that dips from the sides to `dip` over the instep (a pump's or a flat's vamp):
-// the foot's outline below `side`, closed by the curve back across.
-std::vector<Point> vamp(double side, double dip, double ease)
+// A low-cut shoe (a pump, a flat) as the front shows it: the toe box up to the vamp across the
+// instep, dipping to `dip` in the middle, and the shoe's sides rising behind the foot to `side`
+// as slim walls along the foot's edges, the top of the foot showing between them.
+std::vector<Point> lowCut(double side, double vampSide, double dip, double ease)
 {
-    // The sides are cut a little lower and the curve crests just inside them, so each side
-    // rounds over instead of ending in a point.
-    std::vector<Point> run = footBelow(side + 4, ease);
-    if (run.size() < 2) return run;
-    const Point inner = run.back(), outer = run.front();
-    const double mid = (inner.x + outer.x) / 2 - 0.8, w = outer.x - inner.x;
-    const std::vector<Point> curve = sampleSmooth({inner,
-                                                   {inner.x + 0.5, side + 1.4},
-                                                   {inner.x + 2.6, side - 0.2},
-                                                   {inner.x + w * 0.33, side + (dip - side) * 0.55},
-                                                   {mid, dip},
-                                                   {outer.x - w * 0.33, side + (dip - side) * 0.55},
-                                                   {outer.x - 2.6, side - 0.2},
-                                                   {outer.x - 0.5, side + 1.4},
-                                                   outer},
-                                                  8);
-    run.insert(run.end(), curve.begin() + 1, curve.end() - 1);
-    return run;
+    std::vector<Point> shoe = footBelow(side, ease);
+    const std::vector<Point> skin = footBelow(side, -0.3);
+    if (shoe.size() < 2 || skin.size() < 2) return shoe;
+    // The foot's outer edge from the top down to the vamp, and its inner edge likewise.
+    std::vector<Point> outer, inner;
+    for (size_t i = 0; i + 1 < skin.size() && skin[i].y < vampSide; ++i) outer.push_back(skin[i]);
+    for (size_t i = skin.size() - 1; i > 0 && skin[i].y < vampSide; --i) inner.push_back(skin[i]);
+    const Point in{xAt({skin.rbegin(), skin.rend()}, vampSide, inner.back().x), vampSide};
+    const Point out{xAt(skin, vampSide, outer.back().x), vampSide};
+    shoe.insert(shoe.end(), inner.begin(), inner.end());
+    const double w = out.x - in.x;
+    const std::vector<Point> vamp =
+        sampleSmooth({in, {in.x + w * 0.22, vampSide + (dip - vampSide) * 0.7}, {in.x + w * 0.5 - 0.6, dip},
+                      {out.x - w * 0.22, vampSide + (dip - vampSide) * 0.7}, out},
+                     8);
+    shoe.insert(shoe.end(), vamp.begin(), vamp.end());
+    shoe.insert(shoe.end(), outer.rbegin(), outer.rend());
+    return shoe;
 }
 
 // The part of a shoe's outline between two heights (a strap, a sole), as a closed polygon.
@@ -157,11 +158,11 @@ ShoeDrawing heels()
     const Ink pump{hex(0xd97482), hex(0x8c3242)}, heel{hex(0x5b3a44), hex(0x2a161d)};
     ShoeDrawing s;
     // A pointed pump cut low over the instep, on a slim heel.
-    std::vector<Point> shoe = vamp(576, 581.5, 1.9);
+    std::vector<Point> shoe = lowCut(573, 583, 587, 1.9);
     // The toe narrowed to a soft point.
     for (Point& p : shoe)
         if (p.y > 588) p.x += (16.8 - p.x) * 0.22 * (p.y - 588) / 12;
-    innerShade(s.first, pump, 574);
+    innerShade(s.first, pump, 581);
     Path shine;
     shine.moveTo({22.5, 585}).cubicTo({23.5, 589}, {22.5, 593}, {20, 596});
     strokeBoth(s.first.lines, shine, 1.2, pump.soft(0.3));
@@ -202,8 +203,8 @@ ShoeDrawing balletFlats()
 {
     const Ink flat{hex(0xf4d2d8), hex(0xb37985)}, bow{hex(0xc0677a), hex(0x7c2f43)};
     ShoeDrawing s;
-    const std::vector<Point> shoe = vamp(579, 583.5, 1.9);
-    innerShade(s.first, flat, 579);
+    const std::vector<Point> shoe = lowCut(576, 584, 587.5, 1.9);
+    innerShade(s.first, flat, 582);
     Path toe;  // the soft gather at the toe
     toe.moveTo({12.5, 594.5}).cubicTo({15, 596}, {19, 596}, {22.5, 594});
     strokeBoth(s.first.lines, toe, 0.8, flat.soft(0.4));
