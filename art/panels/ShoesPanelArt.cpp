@@ -72,7 +72,7 @@ std::string wellOf(std::string_view control) { return std::string(control) + std
 // ---- Previews ------------------------------------------------------------------------------
 
 // A preview: the doll's piece of this design, framed on its own bounds inside `card`, with an
-// invisible pad over the card (opacity 0 is still hit) as its first child, and for an item the
+// invisible pad over the card and its margin (opacity 0 is still hit) as its first child, and for an item the
 // hand that holds it on top (the item leaves the hand's shape clear for the fingers). The
 // piece's sub-layers keep the doll's placement; only the preview itself is scaled and moved.
 std::unique_ptr<stage::Clip> preview(const std::string& name, const Layer& designs, int design, bool lines2, Rect card,
@@ -85,9 +85,10 @@ std::unique_ptr<stage::Clip> preview(const std::string& name, const Layer& desig
     const Rect b = piece->localBounds();
     const double inner = std::min((card.width - 2 * kDesignMargin) / b.width, (card.height - 2 * kDesignMargin) / b.height);
     const double scale = std::min(inner, kMaxPreviewScale);
+    // The pad reaches over the ring's margin too, so the tap target is the card's whole slot.
+    const double padW = (card.width + 2 * kRing) / scale, padH = (card.height + 2 * kRing) / scale;
     GraphicsData pad;
-    pad.beginFill(ui::kButton).drawRect(b.x + b.width / 2 - card.width / 2 / scale, b.y + b.height / 2 - card.height / 2 / scale,
-                                        card.width / scale, card.height / scale).endFill();
+    pad.beginFill(ui::kButton).drawRect(b.x + b.width / 2 - padW / 2, b.y + b.height / 2 - padH / 2, padW, padH).endFill();
     piece->addChildAt(shapeNamed("pad", std::move(pad)), 0).setAlpha(0);
     piece->setScale(scale);
     piece->setPosition(card.x + card.width / 2 - scale * (b.x + b.width / 2), card.y + card.height / 2 - scale * (b.y + b.height / 2));
