@@ -508,25 +508,31 @@ PieceDesign parka()
     s.hem = 362;
     s.hemDrop = 2;
     s.hemHalfWidth = 57;
-    s.front.moveTo({36, shoulderAt(36, 7)}).lineTo({15, 169}).lineTo({13.6, 176}).lineTo({13.4, 364});
+    s.front.moveTo({15.6, shoulderAt(15.6, 7)}).lineTo({13.6, 178}).lineTo({13.4, 364});
     const Ink ink{hex(0x9ba47b), hex(0x4b5334)};
     return makeJacket(s, ink, [](const JacketCut& cut, const Ink& ink, stage::GraphicsData& g, std::vector<Path>& fills) {
-        // The hood lies behind the neck, edged with a fur ruff over the shoulders.
-        std::vector<Point> ruff = wavy({{13.4, 178}, {16.5, 164}, {22, 156}, {31, 159}, {40, 168}, {44, 176}}, 1.4, 7, true);
+        // The hood lies behind the neck: a soft mound rising from the shoulders on either side,
+        // its opening edged with a fur ruff.
+        std::vector<Point> ruff = wavy({{13.6, 180}, {14.8, 166}, {19, 156.5}, {28, 155}, {37, 160.5}, {43.5, 170}}, 0.9, 11, true);
         Path hood;
-        hood.moveTo({13.4, 178});
+        hood.moveTo(ruff.front());
         for (Point p : ruff) hood.lineTo(p);
-        hood.cubicTo({38, 178.5}, {24, 181}, {13.4, 183});
-        Path both = bothSides(hood);
+        for (auto it = cut.shoulder.rbegin(); it != cut.shoulder.rend(); ++it)
+            if (it->x < ruff.back().x) hood.lineTo(*it);
+        hood.lineTo({13.4, 183});
+        const Path both = bothSides(hood);
         fills.push_back(both);
-        fill(g, both, withAlpha(ink.line, 0.1));
-        stroke(g, both, 1.2, ink.line);
-        for (size_t i = 6; i + 6 < ruff.size(); i += 9) {
-            Point p = ruff[i];
+        fill(g, both, withAlpha(ink.line, 0.08));
+        Path opening;  // where the fur meets the hood's shell
+        opening.moveTo({17.5, 178}).cubicTo({17.5, 168}, {21, 161}, {28, 160.5}).cubicTo({34, 160.5}, {38, 165}, {40.5, 170.5});
+        strokeBoth(g, opening, 0.9, ink.soft(0.6));
+        for (size_t i = 4; i + 4 < ruff.size(); i += 7) {
+            const Point p = ruff[i];
             Path tuft;
-            tuft.moveTo(p).lineTo({p.x + (20 - p.x) * 0.18, p.y + (176 - p.y) * 0.3});
-            strokeBoth(g, tuft, 0.8, ink.soft(0.5));
+            tuft.moveTo(p).lineTo(lerp(p, {26, 172}, 0.16));
+            strokeBoth(g, tuft, 0.7, ink.soft(0.45));
         }
+        strokeBoth(g, polyline(ruff, false), 1.2, ink.line);
         zip(g, {{15, 183}, {15, 360}}, ink);
         // The drawstring at the waist with its toggles, and two big flapped pockets.
         Path channel;
