@@ -37,12 +37,6 @@ const std::vector<Point>& armOutline()
     return points;
 }
 
-const std::vector<Point>& legOutline()
-{
-    static const std::vector<Point> points = skinBetween(kKneeOuter, kKneeInner);
-    return points;
-}
-
 std::vector<Point> offset(const std::vector<Point>& pts, double distance)
 {
     std::vector<Point> out;
@@ -187,8 +181,6 @@ Path hole(Point c, double rx, double ry)
 }
 
 Path holes(Point c, double rx, double ry) { return hole(c, rx, ry).append(hole({-c.x, c.y}, rx, ry)); }
-
-Path closedPolygon(const std::vector<Point>& points) { return polyline(points, true); }
 
 Path bothSides(const std::vector<Point>& points) { return bothSides(polyline(points, false)); }
 

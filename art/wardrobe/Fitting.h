@@ -16,11 +16,10 @@
 
 namespace art::wardrobe {
 
-// Vertices of the skin's right outline where the arm and the lower leg begin (BodyArt.h).
+// Vertices of the skin's right outline where the arm begins and the torso's side ends (BodyArt.h).
 inline constexpr Point kShoulderTop = kShoulderSlope.bottom;
 inline constexpr Point kArmpit = kTorsoSide.top;
 inline constexpr Point kKneeOuter = kTorsoSide.bottom;
-inline constexpr Point kKneeInner = kInnerThigh.bottom;
 
 // The skin's right outline from vertex `from` to vertex `to`, in the outline's order (down the
 // outside of a limb, round its end, up the inside), as dense points. Empty when either point is
@@ -28,9 +27,8 @@ inline constexpr Point kKneeInner = kInnerThigh.bottom;
 std::vector<Point> skinBetween(Point from, Point to);
 
 // The outline from the shoulder down the outer arm, round the hand and up the inner arm to the
-// armpit, and from the outer knee round the foot to the inner knee.
+// armpit.
 const std::vector<Point>& armOutline();
-const std::vector<Point>& legOutline();
 
 // Points moved by `distance` along the outline's outward normal (for the skin's right outline,
 // whose outside lies to the left of its direction of travel); negative moves inwards.
@@ -73,8 +71,7 @@ Path clockwise(const Path& open);
 // A round hole to cut through a clockwise fill (wound anticlockwise), and the pair at x and -x.
 Path hole(Point centre, double rx, double ry);
 Path holes(Point centre, double rx, double ry);
-// The closed path of an open run of points (a polygon), and both sides of it.
-Path closedPolygon(const std::vector<Point>& points);
+// Both sides of an open run of points (a polygon).
 Path bothSides(const std::vector<Point>& points);
 
 // A design's colours: its own fill, its outline, and the outline's colour at lower opacities

@@ -1,7 +1,7 @@
 // The six shoes (`shoes1`..`shoes6`) in two colour zones: the first (`shapes`, `lines`) the
 // shoe itself, the second (`shapes2`, `lines2`, drawn over it) the sole, heel, straps or trim.
 // Sneakers, ankle boots, heels, sandals, ballet flats and knee boots, each cut from the skin's
-// outline round the foot (legOutline(), HandsAndFeet.h) a little outside it, so every pair
+// outline round the leg and the foot (HandsAndFeet.h) a little outside it, so every pair
 // sits on the feet, its soles on the ground at 596 to 600, and is drawn for the right foot and
 // mirrored. Peers: Fitting.h, Gloves.cpp.
 #include <cmath>
