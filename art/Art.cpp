@@ -11,6 +11,7 @@ void registerArt(stage::AssetLibrary& library)
     registerMenuArt(library);
     registerFacePanelArt(library);
     registerHairPanelArt(library);
+    registerGarmentPanelArt(library);
 }
 
 }  // namespace art

@@ -10,5 +10,6 @@ void registerShellArt(stage::AssetLibrary&);      // art/shell/: mainScene, back
 void registerMenuArt(stage::AssetLibrary&);       // art/menu/: xgirl, menuPanel, panel frames, tabs
 void registerFacePanelArt(stage::AssetLibrary&);  // art/panels/: panel 1's previews and swatches
 void registerHairPanelArt(stage::AssetLibrary&);  // art/panels/: panel 2's previews and swatches
+void registerGarmentPanelArt(stage::AssetLibrary&);  // art/panels/: panels 4-10's preview classes, pattern palette
 
 }  // namespace art

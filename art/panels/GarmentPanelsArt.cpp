@@ -1,8 +1,206 @@
-// Panels 4 to 10: the garments' previews, strips, pattern palettes and alpha rows (not drawn yet).
+// Panels 4 to 10, the garments: one routine over the contract's table of the seven garments and
+// their lists of previews (assets/GarmentPanelsContract.h) adds each panel's controls to the
+// card and tabs the menu shell drew (art/menu/PanelArt.cpp). A tabbed panel shows its lists of
+// previews on their own tabs and the style controls on the style tab; the art shows tab 1's
+// controls and hides the others. Panels 8 and 10, which have no tabs, and panel 9's jacket tab
+// show their previews above the style controls (GarmentPanelLayout.h says where). Panel 9 also
+// holds the collar tab, and its tab row and card (`backdrop`) move with the tab: its controls
+// are drawn in menu units and the whole panel is then lifted into the units in which the
+// contract gives those positions. Peers: GarmentPreviews.h, StyleControls.h,
+// PatternPaletteArt.h, GarmentIcons.h.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/Families.h"
+#include "art/kit/Palette.h"
+#include "art/kit/Path.h"
+#include "art/menu/Icons.h"
+#include "art/menu/MenuKit.h"
+#include "art/panels/ColourStrips.h"
+#include "art/panels/GarmentIcons.h"
+#include "art/panels/GarmentPanelLayout.h"
+#include "art/panels/GarmentPreviews.h"
 #include "art/panels/PanelControls.h"
+#include "art/panels/Palettes.h"
+#include "art/panels/PatternPaletteArt.h"
+#include "art/panels/StyleControls.h"
+#include "stage/AssetLibrary.h"
+#include "stage/Clip.h"
+#include "stage/Shape.h"
+#include "stage/Text.h"
 
-namespace art::panels {
+namespace art {
 
-void addGarmentControls(stage::Clip&, int, stage::AssetLibrary&) {}
+namespace panels {
 
-}  // namespace art::panels
+namespace {
+
+namespace g = assets::garments;
+namespace L = garmentpanels::layout;
+using stage::GraphicsData;
+using stage::Rect;
+
+std::unique_ptr<stage::Shape> shapeOf(GraphicsData drawing, std::string name)
+{
+    auto shape = std::make_unique<stage::Shape>(std::make_shared<const GraphicsData>(std::move(drawing)));
+    shape->setName(std::move(name));
+    return shape;
+}
+
+// The menu kit's card (art/menu/MenuKit.h) over another box: a soft shadow, the card with its
+// rose rim and a pale inner line.
+GraphicsData cardOver(Rect box)
+{
+    using namespace menu;
+    GraphicsData g = roundRect({box.x + 2, box.y + 5, box.width, box.height}, 34, ui::kShadow);
+    g.append(roundRectOutlined(box, 34, ui::kPanel, 3, ui::kPanelEdge));
+    g.lineStyle(1.5, withAlpha(ui::kPanelEdge, 0.5))
+        .drawRoundRect(box.x + 10, box.y + 10, box.width - 20, box.height - 20, 26)
+        .lineStyle(0);
+    return g;
+}
+
+constexpr Rect kLiftedCard{menu::kPanelBox.x, L::kCardTop - L::kLift, menu::kPanelBox.width,
+                           L::kCardBottom - L::kCardTop + L::kLift};
+
+// A card just above the kit's, at `index` in the panel.
+void addCard(stage::Clip& panel, std::unique_ptr<stage::Node> card)
+{
+    int index = 1;  // the kit's card is the panel's first child
+    panel.addChildAt(std::move(card), index);
+}
+
+// A chevron that says a strip scrolls on, right of its window.
+GraphicsData scrollHint(Rect window)
+{
+    return transformed(icons::chevron(10, menu::ui::kAccentDark, true),
+                       stage::Matrix::translation(window.right() + 18, window.y + window.height / 2));
+}
+
+void addPreviewLists(stage::Clip& panel, int n, stage::AssetLibrary& library)
+{
+    for (const auto& list : g::kPreviewLists) {
+        if (list.panel != n) continue;
+        auto made = garmentpanels::makePreviewList(list, library);
+        if (!made) continue;
+        const bool shown = list.tab <= 1;
+        made->setVisible(shown);
+        auto& node = panel.addChild(std::move(made));
+        if (!list.scrolls) continue;
+        const Rect window = garmentpanels::stripWindowOf(list);
+        garmentpanels::addStripWindow(panel, node, window, shown);
+        if (list.panel == g::kCollarPanel) {
+            auto arrow = std::make_unique<stage::Container>();
+            arrow->setName(std::string(g::kArrow));
+            arrow->addChild(shapeOf(scrollHint(window), "chevron"));
+            arrow->setVisible(shown);
+            panel.addChild(std::move(arrow));
+        } else if (auto* well = panel.child<stage::Container>(node.name() + std::string(g::kWellSuffix))) {
+            well->addChild(shapeOf(scrollHint(window), "chevron"));
+        }
+    }
+}
+
+// ---- Panel 9: the collar tab and the moving card ---------------------------------------------
+
+const std::vector<strips::SwatchColours>& collarSwatches()
+{
+    // Two of each of the garment strip's families of hues (its second and fourth shades) and its
+    // white and black: twenty, in two rows of ten.
+    static const std::vector<strips::SwatchColours> list = [] {
+        const auto& all = palettes::garmentColours();
+        std::vector<strips::SwatchColours> out;
+        for (size_t family = 0; family + 5 <= all.size(); family += 5)
+            for (size_t k : {size_t(1), size_t(3)}) out.push_back({all[family + k].fill, all[family + k].line});
+        out.insert(out.begin(), {all.front().fill, all.front().line});
+        out.push_back({all.back().fill, all.back().line});
+        return out;
+    }();
+    return list;
+}
+
+void addCollarTab(stage::Clip& panel)
+{
+    panel.addChild(garmentpanels::makeCollarPreviews());
+
+    const auto& swatches = collarSwatches();
+    const int rows = int((swatches.size() + L::kCollarColoursColumns - 1) / L::kCollarColoursColumns);
+    const double width = L::kCollarColoursColumns * L::kCollarColoursPitch;
+    const double left = -width / 2;
+    GraphicsData well = menu::roundRectOutlined({left - 8, L::kCollarColoursTop - 8, width + 16,
+                                                  (rows - 1) * L::kCollarColoursRowPitch + strips::kSwatchHeight + 16},
+                                                 16, menu::ui::kWell, 2, menu::ui::kPanelEdge);
+    panel.addChild(shapeOf(std::move(well), std::string(g::kCollarColours) + std::string(g::kWellSuffix)));
+    auto palette = std::make_unique<stage::Clip>();
+    palette->setName(std::string(g::kCollarColours));
+    strips::addSwatches(*palette, swatches, 0, L::kCollarColoursPitch, L::kCollarColoursColumns,
+                        L::kCollarColoursRowPitch);
+    palette->setPosition(left, L::kCollarColoursTop);
+    panel.addChild(std::move(palette));
+
+    const int steps = int(g::kCollarAlphaSteps.size());
+    const double x0 = -(steps - 1) * L::kCollarAlphaPitch / 2;
+    garmentpanels::addAlphaRow(panel, g::kCollarAlpha, g::kCollarAlphaSteps, x0, L::kCollarAlphaY, menu::kMinButton,
+                               L::kCollarAlphaPitch, garmenticons::garment(24, menu::ui::kButton), true);
+}
+
+// Moves every child up by `dy` and the panel down by as much: the panel looks the same, and
+// its own units now put the tab row where the contract's tab positions expect it.
+void lift(stage::Clip& panel, double dy)
+{
+    for (const auto& child : panel.children()) child->setY(child->y() - dy);
+    panel.setY(panel.y() + dy);
+}
+
+void addBackdrop(stage::Clip& panel)
+{
+    // The card, one lift taller than the kit's, reaching below the display's edge while the
+    // collar tab shows and up to the lifted tab row on the jacket tab.
+    const double originY = L::kTabCentreY + (g::kCollarBackdropY - g::kCollarTabsY);
+    auto backdrop = std::make_unique<stage::Container>();
+    backdrop->setName(std::string(g::kBackdrop));
+    backdrop->addChild(shapeOf(cardOver({kLiftedCard.x, L::kCardTop - originY, kLiftedCard.width,
+                                         kLiftedCard.height}),
+                               "card"));
+    backdrop->setY(originY);
+    addCard(panel, std::move(backdrop));
+}
+
+// Panel 8's title would lie under the skirt strip: its previews say what the panel holds.
+void hideTitle(stage::Clip& panel)
+{
+    for (const auto& child : panel.children())
+        if (child->kind() == stage::NodeKind::Text) child->setVisible(false);
+}
+
+}  // namespace
+
+void addGarmentControls(stage::Clip& panel, int n, stage::AssetLibrary& library)
+{
+    const g::GarmentNames* garment = nullptr;
+    for (const auto& row : g::kGarments)
+        if (row.panel == n) garment = &row;
+    if (!garment) return;
+    if (n == 8) {
+        addCard(panel, shapeOf(cardOver(kLiftedCard), "liftedCard"));
+        hideTitle(panel);
+    }
+    if (n == g::kCollarPanel) {
+        addBackdrop(panel);
+        addCollarTab(panel);
+    }
+    addPreviewLists(panel, n, library);
+    garmentpanels::addStyleControls(panel, *garment, library, garment->styleTab <= 1);
+    if (n == g::kCollarPanel) lift(panel, L::kTabCentreY - g::kCollarTabsY);
+}
+
+}  // namespace panels
+
+void registerGarmentPanelArt(stage::AssetLibrary& library)
+{
+    garmentpanels::registerPreviewClasses(library);
+    garmentpanels::registerPatternPalette(library);
+}
+
+}  // namespace art

@@ -1,0 +1,128 @@
+#include "art/panels/PatternPaletteArt.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/kit/DesignClip.h"
+#include "art/kit/Palette.h"
+#include "art/menu/Icons.h"
+#include "art/menu/MenuKit.h"
+#include "art/panels/GarmentPanelLayout.h"
+#include "stage/AssetLibrary.h"
+#include "stage/Clip.h"
+
+namespace art::garmentpanels {
+
+namespace {
+
+namespace g = assets::garments;
+namespace d = assets::doll;
+namespace L = layout;
+using stage::GraphicsData;
+
+// The swatch in its own units: a square of fabric from (0, 0), its corners rounded.
+constexpr double kSize = L::kSwatch, kRound = 12;
+constexpr Rgba kFabric = hex(0xfbf3ea);
+constexpr Rgba kFabricLine = hex(0xb59488);
+
+GraphicsData silhouette()
+{
+    GraphicsData g;
+    g.beginFill(kFabric).drawRoundRect(0, 0, kSize, kSize, kRound).endFill();
+    return g;
+}
+
+// The outline and a soft fold across the lower corner, in `lines` (so both take the line
+// colour); the plain swatch is crossed out as well.
+GraphicsData swatchLines(bool plain)
+{
+    GraphicsData g;
+    g.beginFill(withAlpha(kFabricLine, kShadeAlpha))
+        .moveTo(kSize, kSize * 0.52)
+        .curveTo(kSize * 0.72, kSize * 0.8, kSize * 0.46, kSize)
+        .lineTo(kSize - kRound, kSize)
+        .curveTo(kSize, kSize, kSize, kSize - kRound)
+        .closePath()
+        .endFill();
+    g.lineStyle(2.5, kFabricLine).drawRoundRect(1.25, 1.25, kSize - 2.5, kSize - 2.5, kRound - 1).lineStyle(0);
+    if (plain) {
+        const double w = 2.6, a = kSize * 0.24, b = kSize * 0.76;
+        g.beginFill(kFabricLine).moveTo(b - w, a - w).lineTo(b + w, a + w).lineTo(a + w, b + w).lineTo(a - w, b - w);
+        g.closePath().endFill();
+    }
+    return g;
+}
+
+// Pattern N's bitmap over the silhouette, as the pattern engine fills a piece; nothing when
+// the pattern has no bitmap for this layer or the library has none under its key.
+GraphicsData patternFill(stage::AssetLibrary& library, std::string_view key)
+{
+    GraphicsData g;
+    if (key.empty()) return g;
+    auto bitmap = library.bitmap(std::string(key));
+    if (!bitmap) return g;
+    g.beginBitmapFill(bitmap, std::string(key), stage::Matrix::scaling(g::kPatternScale, g::kPatternScale),
+                      stage::Repeat::Yes, stage::Smoothing::On)
+        .drawRoundRect(0, 0, kSize, kSize, kRound)
+        .endFill();
+    return g;
+}
+
+// Frame N of every sub-layer is swatch N.
+Layer swatchLayer(stage::AssetLibrary& library)
+{
+    const GraphicsData fabric = silhouette();
+    const Layer kit = garmentLayer({PieceDesign{fabric, swatchLines(false), kFabric}});
+    const GraphicsData foil = kit.sub(d::kGold)->design(1);
+    std::vector<GraphicsData> shapes, shapes3, shapes2, gold, lines;
+    for (int n = 1; n <= g::kPatterns; ++n) {
+        shapes.push_back(recoloured(fabric, kFabric));
+        shapes3.push_back(patternFill(library, g::kPaletteBitmaps[size_t(n)].shapes3));
+        shapes2.push_back(patternFill(library, g::kPaletteBitmaps[size_t(n)].shapes2));
+        gold.push_back(foil);
+        lines.push_back(swatchLines(n == 1));
+    }
+    Layer layer;
+    layer.add(std::string(d::kShapes), std::move(shapes))
+        .add(std::string(d::kShapes3), std::move(shapes3))
+        .add(std::string(d::kShapes2), std::move(shapes2))
+        .add(std::string(d::kGold), std::move(gold), false)
+        .add(std::string(d::kLines), std::move(lines));
+    return layer;
+}
+
+std::unique_ptr<stage::Node> makePalette(const Layer& swatches)
+{
+    auto palette = std::make_unique<stage::Clip>();
+    const double inset = (L::kSwatchPitch - L::kSwatch) / 2;
+    for (int n = 1; n <= g::kPatterns; ++n) {
+        auto swatch = swatches.make(g::patternSwatchName(n));
+        showDesign(*swatch, n);
+        const int i = n - 1;
+        swatch->setPosition(inset + (i % L::kPaletteColumns) * L::kSwatchPitch,
+                            inset + (i / L::kPaletteColumns) * L::kSwatchPitch);
+        palette->addChild(std::move(swatch));
+    }
+    const int rows = (g::kPatterns + L::kPaletteColumns - 1) / L::kPaletteColumns;
+    auto reset = menu::makeRoundButton(std::string(g::kReset), icons::turn(24, menu::ui::kInk, false));
+    reset->setPosition(L::kPaletteColumns * L::kSwatchPitch + L::kResetGap + menu::kMinButton / 2,
+                       rows * L::kSwatchPitch / 2);
+    palette->addChild(std::move(reset));  // the last child: walks over the swatches stop before it
+    return palette;
+}
+
+}  // namespace
+
+void registerPatternPalette(stage::AssetLibrary& library)
+{
+    // The swatches' drawings are made once per library, on the first palette, when every
+    // pattern bitmap is registered; all seven palettes of every character share them.
+    auto swatches = std::make_shared<std::unique_ptr<Layer>>();
+    library.registerArt(std::string(g::kPatternPalette), [swatches](stage::AssetLibrary& l) {
+        if (!*swatches) *swatches = std::make_unique<Layer>(swatchLayer(l));
+        return makePalette(**swatches);
+    });
+}
+
+}  // namespace art::garmentpanels
