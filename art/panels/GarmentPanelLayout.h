@@ -10,11 +10,11 @@
 //   │                            │    │ 18 pattern swatches in two rows      reset   │
 //   └────────────────────────────┘    └──────────────────────────────────────────────┘
 //
-// Panels whose previews share the panel with the style controls put them above it: panel 8's
-// card rises by the lift of panel 9's jacket tab and its skirt strip fills the space above the
-// content area; panel 9's jacket tab lifts its tab row (the system's numbers), and the jacket
-// strip takes the header row it frees; panel 10's four gloves sit in the header row, two on
-// each side of its title. Buttons are at least 86 units (44 pixels), swatches, previews and the
+// Panels whose previews share the panel with the style controls put them in the header row,
+// between the arrows: panel 8's skirt strip in place of its title; panel 9's jacket tab lifts
+// its tab row and card (the system's numbers), and the jacket strip takes the row it frees;
+// panel 10's four gloves sit two on each side of its title. The strips' previews frame their
+// families' regions to the row's height, and their windows cut off the longest pieces' hems. Buttons are at least 86 units (44 pixels), swatches, previews and the
 // buttons of the style block's alpha rows at least 62 (32 pixels); previews and swatches keep a
 // few units between them for a selection ring.
 #pragma once
@@ -33,7 +33,7 @@ inline constexpr double kLift = assets::garments::kCollarTabsY - assets::garment
 inline constexpr double kCardTop = 716, kCardBottom = 1196;  // the kit's card
 
 // ---- Pieces ---------------------------------------------------------------------------------
-inline constexpr Rect kSkirtWindow{-150, kCardTop - kLift + 12, 300, 160};
+inline constexpr Rect kSkirtWindow{-150, 730, 300, 82};
 inline constexpr Rect kJacketWindow{-150, 740, 300, 72};
 inline constexpr double kHeaderTilesTop = 731, kHeaderTileHeight = 78;  // panel 10's gloves
 inline constexpr double kStripEndGap = 4;  // the strip's end, after its last preview

@@ -3,7 +3,7 @@
 // card and tabs the menu shell drew (art/menu/PanelArt.cpp). A tabbed panel shows its lists of
 // previews on their own tabs and the style controls on the style tab; the art shows tab 1's
 // controls and hides the others. Panels 8 and 10, which have no tabs, and panel 9's jacket tab
-// show their previews above the style controls (GarmentPanelLayout.h says where). Panel 9 also
+// show their previews in the header row, above the style controls (GarmentPanelLayout.h). Panel 9 also
 // holds the collar tab, and its tab row and card (`backdrop`) move with the tab: its controls
 // are drawn in menu units and the whole panel is then lifted into the units in which the
 // contract gives those positions. Peers: GarmentPreviews.h, StyleControls.h,
@@ -18,11 +18,11 @@
 #include "art/menu/Icons.h"
 #include "art/menu/MenuKit.h"
 #include "art/panels/ColourStrips.h"
+#include "art/panels/GarmentColours.h"
 #include "art/panels/GarmentIcons.h"
 #include "art/panels/GarmentPanelLayout.h"
 #include "art/panels/GarmentPreviews.h"
 #include "art/panels/PanelControls.h"
-#include "art/panels/Palettes.h"
 #include "art/panels/PatternPaletteArt.h"
 #include "art/panels/StyleControls.h"
 #include "stage/AssetLibrary.h"
@@ -40,6 +40,7 @@ namespace g = assets::garments;
 namespace L = garmentpanels::layout;
 using stage::GraphicsData;
 using stage::Rect;
+using stage::Rgba;
 
 std::unique_ptr<stage::Shape> shapeOf(GraphicsData drawing, std::string name)
 {
@@ -64,13 +65,6 @@ GraphicsData cardOver(Rect box)
 constexpr Rect kLiftedCard{menu::kPanelBox.x, L::kCardTop - L::kLift, menu::kPanelBox.width,
                            L::kCardBottom - L::kCardTop + L::kLift};
 
-// A card just above the kit's, at `index` in the panel.
-void addCard(stage::Clip& panel, std::unique_ptr<stage::Node> card)
-{
-    int index = 1;  // the kit's card is the panel's first child
-    panel.addChildAt(std::move(card), index);
-}
-
 // A chevron that says a strip scrolls on, right of its window.
 GraphicsData scrollHint(Rect window)
 {
@@ -87,8 +81,14 @@ void addPreviewLists(stage::Clip& panel, int n, stage::AssetLibrary& library)
         const bool shown = list.tab <= 1;
         made->setVisible(shown);
         auto& node = panel.addChild(std::move(made));
-        if (!list.scrolls) continue;
-        const Rect window = garmentpanels::stripWindowOf(list);
+        const Rect window = garmentpanels::windowOf(list);
+        if (window.isEmpty()) continue;
+        if (!list.scrolls) {
+            auto& mask = panel.addChild(shapeOf(menu::roundRect(window, 8, Rgba::fromHex(0x000000)),
+                                                node.name() + std::string(g::kWindowSuffix)));
+            node.setMask(&mask);
+            continue;
+        }
         garmentpanels::addStripWindow(panel, node, window, shown);
         if (list.panel == g::kCollarPanel) {
             auto arrow = std::make_unique<stage::Container>();
@@ -104,27 +104,11 @@ void addPreviewLists(stage::Clip& panel, int n, stage::AssetLibrary& library)
 
 // ---- Panel 9: the collar tab and the moving card ---------------------------------------------
 
-const std::vector<strips::SwatchColours>& collarSwatches()
-{
-    // Two of each of the garment strip's families of hues (its second and fourth shades) and its
-    // white and black: twenty, in two rows of ten.
-    static const std::vector<strips::SwatchColours> list = [] {
-        const auto& all = palettes::garmentColours();
-        std::vector<strips::SwatchColours> out;
-        for (size_t family = 0; family + 5 <= all.size(); family += 5)
-            for (size_t k : {size_t(1), size_t(3)}) out.push_back({all[family + k].fill, all[family + k].line});
-        out.insert(out.begin(), {all.front().fill, all.front().line});
-        out.push_back({all.back().fill, all.back().line});
-        return out;
-    }();
-    return list;
-}
-
 void addCollarTab(stage::Clip& panel)
 {
     panel.addChild(garmentpanels::makeCollarPreviews());
 
-    const auto& swatches = collarSwatches();
+    const auto& swatches = garmentpanels::collarSwatches();
     const int rows = int((swatches.size() + L::kCollarColoursColumns - 1) / L::kCollarColoursColumns);
     const double width = L::kCollarColoursColumns * L::kCollarColoursPitch;
     const double left = -width / 2;
@@ -155,8 +139,9 @@ void lift(stage::Clip& panel, double dy)
 
 void addBackdrop(stage::Clip& panel)
 {
-    // The card, one lift taller than the kit's, reaching below the display's edge while the
-    // collar tab shows and up to the lifted tab row on the jacket tab.
+    // The card, one lift taller than the kit's: drawn over the kit's card on the collar tab and
+    // up to the lifted tab row on the jacket tab. A fixed window cuts it off just above the kit
+    // card's bottom edge, so that edge, the same on both tabs, shows below it.
     const double originY = L::kTabCentreY + (g::kCollarBackdropY - g::kCollarTabsY);
     auto backdrop = std::make_unique<stage::Container>();
     backdrop->setName(std::string(g::kBackdrop));
@@ -164,7 +149,13 @@ void addBackdrop(stage::Clip& panel)
                                          kLiftedCard.height}),
                                "card"));
     backdrop->setY(originY);
-    addCard(panel, std::move(backdrop));
+    auto& node = panel.addChildAt(std::move(backdrop), 1);  // just above the kit's card
+    constexpr double kCut = 6;  // above the kit card's bottom: its rim and corners show
+    const Rect window{kLiftedCard.x - 4, kLiftedCard.y - 10, kLiftedCard.width + 8,
+                      L::kCardBottom - kCut - (kLiftedCard.y - 10)};
+    auto& mask = panel.addChild(shapeOf(menu::roundRect(window, 28, Rgba::fromHex(0x000000)),
+                                        std::string(g::kBackdrop) + std::string(g::kWindowSuffix)));
+    node.setMask(&mask);
 }
 
 // Panel 8's title would lie under the skirt strip: its previews say what the panel holds.
@@ -182,10 +173,7 @@ void addGarmentControls(stage::Clip& panel, int n, stage::AssetLibrary& library)
     for (const auto& row : g::kGarments)
         if (row.panel == n) garment = &row;
     if (!garment) return;
-    if (n == 8) {
-        addCard(panel, shapeOf(cardOver(kLiftedCard), "liftedCard"));
-        hideTitle(panel);
-    }
+    if (n == 8) hideTitle(panel);
     if (n == g::kCollarPanel) {
         addBackdrop(panel);
         addCollarTab(panel);

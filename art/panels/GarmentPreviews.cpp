@@ -47,16 +47,16 @@ struct ListArt {
 const std::vector<ListArt>& listArt()
 {
     // Regions from the body template's anchors: tops from the neck to below the hip, lower
-    // tops from the waist to a tunic's hem, sleeves from the shoulders to the hands, pants and
-    // skirts from the waist to the soles, jackets from the neck to a long coat's thigh, one
-    // glove on the right hand and forearm.
+    // tops from the waist to a tunic's hem, sleeves from the shoulders to the hands, pants from
+    // the waist to the soles, skirts from the waist to below a midi's hem, jackets from the neck
+    // to a long coat's thigh, one glove on the right hand and forearm.
     static const std::vector<ListArt> rows = {
         {"tops", wardrobe::tops, {-80, 142, 160, 176}, 112, 114, 12, 5, Arrange::Grid},
         {"topsBot", wardrobe::topsBot, {-92, 238, 184, 160}, 160, 150, 12, 4, Arrange::Grid},
         {"sleeves", wardrobe::sleeves, {-116, 168, 232, 188}, 160, 150, 12, 4, Arrange::Grid},
         {"tightSleeves", wardrobe::tightSleeves, {-116, 168, 232, 188}, 200, 162, 14, 3, Arrange::Grid},
         {"pants", wardrobe::pants, {-64, 256, 128, 344}, 80, 214, 6, 8, Arrange::Grid},
-        {"skirt", wardrobe::skirts, {-100, 255, 200, 345}, 92, L::kSkirtWindow.height - 8, 6, 0, Arrange::Strip},
+        {"skirt", wardrobe::skirts, {-100, 255, 200, 265}, 64, L::kSkirtWindow.height - 4, 6, 0, Arrange::Strip},
         {"jacket", wardrobe::jackets, {-110, 145, 220, 250}, 64, L::kJacketWindow.height - 4, 6, 0, Arrange::Strip},
         {"gloves", wardrobe::gloves, {60, 270, 56, 92}, 70, L::kHeaderTileHeight, 6, 2, Arrange::Header},
     };
@@ -251,7 +251,7 @@ std::unique_ptr<stage::Node> stripEnd(const g::PreviewListNames& list, Rect last
 void addPreviews(stage::Clip& into, const g::PreviewListNames& list, stage::AssetLibrary* library)
 {
     const ListArt& art = artOf(list.list);
-    const std::vector<Rect> tiles = tilesOf(art, list.previews, stripWindowOf(list));
+    const std::vector<Rect> tiles = tilesOf(art, list.previews, list.scrolls ? windowOf(list) : Rect{});
     for (int i = 0; i < list.previews; ++i) {
         std::unique_ptr<stage::Clip> preview;
         if (library && !list.previewClass.empty()) {
@@ -292,10 +292,14 @@ const g::PreviewListNames& listNamed(std::string_view name)
 
 }  // namespace
 
-stage::Rect stripWindowOf(const g::PreviewListNames& list)
+stage::Rect windowOf(const g::PreviewListNames& list)
 {
-    if (!list.scrolls) return {};
-    return list.list == "skirt" ? L::kSkirtWindow : L::kJacketWindow;
+    if (list.scrolls) return list.list == "skirt" ? L::kSkirtWindow : L::kJacketWindow;
+    const ListArt& art = artOf(list.list);
+    if (art.arrange != Arrange::Header) return {};
+    Rect box;
+    for (const Rect& tile : tilesOf(art, list.previews, {})) box = box.united(tile);
+    return {box.x - 2, box.y - 2, box.width + 4, box.height + 4};
 }
 
 std::unique_ptr<stage::Node> makePreviewList(const g::PreviewListNames& list, stage::AssetLibrary& library)

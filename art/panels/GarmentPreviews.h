@@ -30,8 +30,10 @@ std::unique_ptr<stage::Node> makePreviewList(const assets::garments::PreviewList
 // The collar previews of panel 9 (`collar`), child i on collar style i + 1.
 std::unique_ptr<stage::Node> makeCollarPreviews();
 
-// The window a scrolling list shows through (panel units); empty for a list that does not scroll.
-stage::Rect stripWindowOf(const assets::garments::PreviewListNames& list);
+// The window a list shows through (panel units): a strip's 300-unit window, or the box of the
+// tiles of a list whose previews draw beyond their own (a glove's other hand); empty for the
+// others.
+stage::Rect windowOf(const assets::garments::PreviewListNames& list);
 
 void registerPreviewClasses(stage::AssetLibrary& library);
 

@@ -6,9 +6,9 @@
 #include "art/kit/Palette.h"
 #include "art/menu/MenuKit.h"
 #include "art/panels/ColourStrips.h"
+#include "art/panels/GarmentColours.h"
 #include "art/panels/GarmentIcons.h"
 #include "art/panels/GarmentPanelLayout.h"
-#include "art/panels/Palettes.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Shape.h"
 
@@ -44,22 +44,12 @@ GraphicsData badgeIcon(Layer layer, double r, Rgba ink, Rgba paper)
 
 std::string_view digitOf(Layer layer) { return layer == Layer::Pattern1 ? "1" : layer == Layer::Pattern2 ? "2" : ""; }
 
-const std::vector<strips::SwatchColours>& garmentSwatches()
-{
-    static const std::vector<strips::SwatchColours> list = [] {
-        std::vector<strips::SwatchColours> out;
-        for (const auto& s : palettes::garmentColours()) out.push_back({s.fill, s.line});
-        return out;
-    }();
-    return list;
-}
-
 // One row: the strip in its window with the row's badge, then the alpha row when there is one.
 void addStyleRow(stage::Clip& panel, int row, Layer layer, std::string_view colours, std::string_view alpha, bool shown)
 {
     const double cy = L::rowCentre(row);
     const Rect window{L::kWindowLeft, cy - L::kWindowHeight / 2, strips::kStripWindow, L::kWindowHeight};
-    auto strip = strips::makeColourStrip(std::string(colours), garmentSwatches(), window.x);
+    auto strip = strips::makeColourStrip(std::string(colours), stripSwatches(), window.x);
     // The kit's swatches are 76 units high; three strips and the palette fit the card only
     // squeezed to 64 (the swatch keeps its own units, so sampling reads it unchanged).
     strip->setY(window.y);
