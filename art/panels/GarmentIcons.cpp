@@ -9,8 +9,6 @@
 
 namespace art::garmenticons {
 
-using stage::Point;
-
 GraphicsData garment(double r, Rgba ink)
 {
     // A t-shirt: shoulders, short sleeves, a scooped neck and a straight hem, drawn as its right

@@ -14,9 +14,10 @@
 // between the arrows: panel 8's skirt strip in place of its title; panel 9's jacket tab lifts
 // its tab row and card (the system's numbers), and the jacket strip takes the row it frees;
 // panel 10's four gloves sit two on each side of its title. The strips' previews frame their
-// families' regions to the row's height, and their windows cut off the longest pieces' hems. Buttons are at least 86 units (44 pixels), swatches, previews and the
-// buttons of the style block's alpha rows at least 62 (32 pixels); previews and swatches keep a
-// few units between them for a selection ring.
+// families' regions to the row's height, and their windows cut off the longest pieces' hems.
+// Buttons are at least 86 units (44 pixels), swatches, previews and the buttons of the style
+// block's alpha rows at least 62 (32 pixels); previews and swatches keep a few units between
+// them for a selection ring.
 #pragma once
 
 #include "assets/GarmentPanelsContract.h"

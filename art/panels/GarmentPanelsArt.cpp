@@ -3,11 +3,11 @@
 // card and tabs the menu shell drew (art/menu/PanelArt.cpp). A tabbed panel shows its lists of
 // previews on their own tabs and the style controls on the style tab; the art shows tab 1's
 // controls and hides the others. Panels 8 and 10, which have no tabs, and panel 9's jacket tab
-// show their previews in the header row, above the style controls (GarmentPanelLayout.h). Panel 9 also
-// holds the collar tab, and its tab row and card (`backdrop`) move with the tab: its controls
-// are drawn in menu units and the whole panel is then lifted into the units in which the
-// contract gives those positions. Peers: GarmentPreviews.h, StyleControls.h,
-// PatternPaletteArt.h, GarmentIcons.h.
+// show their previews in the header row, above the style controls (GarmentPanelLayout.h).
+// Panel 9 also holds the collar tab, and its tab row and card (`backdrop`) move with the tab:
+// its controls are drawn in menu units, then the whole panel is lifted into the units in which
+// the contract gives those positions. Peers: GarmentPreviews.h, StyleControls.h,
+// PatternPaletteArt.h, GarmentColours.h, GarmentIcons.h.
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,10 +25,10 @@
 #include "art/panels/PanelControls.h"
 #include "art/panels/PatternPaletteArt.h"
 #include "art/panels/StyleControls.h"
+#include "assets/MenuContract.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Clip.h"
 #include "stage/Shape.h"
-#include "stage/Text.h"
 
 namespace art {
 
@@ -72,6 +72,13 @@ GraphicsData scrollHint(Rect window)
                        stage::Matrix::translation(window.right() + 18, window.y + window.height / 2));
 }
 
+// The panel's title, where a strip takes its place: the previews say what the panel holds.
+void hideTitle(stage::Clip& panel)
+{
+    for (const auto& child : panel.children())
+        if (child->kind() == stage::NodeKind::Text) child->setVisible(false);
+}
+
 void addPreviewLists(stage::Clip& panel, int n, stage::AssetLibrary& library)
 {
     for (const auto& list : g::kPreviewLists) {
@@ -90,6 +97,10 @@ void addPreviewLists(stage::Clip& panel, int n, stage::AssetLibrary& library)
             continue;
         }
         garmentpanels::addStripWindow(panel, node, window, shown);
+        // A strip lies in the header row: on a panel without tabs, where the title would be.
+        if (assets::menu::kTabsOfPanel[size_t(n)] == 0) hideTitle(panel);
+        // The hint that a strip scrolls on: panel 9's is a control of its own (`arrow`), which
+        // its tabs show and hide; the others' is part of the strip's well.
         if (list.panel == g::kCollarPanel) {
             auto arrow = std::make_unique<stage::Container>();
             arrow->setName(std::string(g::kArrow));
@@ -158,13 +169,6 @@ void addBackdrop(stage::Clip& panel)
     node.setMask(&mask);
 }
 
-// Panel 8's title would lie under the skirt strip: its previews say what the panel holds.
-void hideTitle(stage::Clip& panel)
-{
-    for (const auto& child : panel.children())
-        if (child->kind() == stage::NodeKind::Text) child->setVisible(false);
-}
-
 }  // namespace
 
 void addGarmentControls(stage::Clip& panel, int n, stage::AssetLibrary& library)
@@ -173,7 +177,6 @@ void addGarmentControls(stage::Clip& panel, int n, stage::AssetLibrary& library)
     for (const auto& row : g::kGarments)
         if (row.panel == n) garment = &row;
     if (!garment) return;
-    if (n == 8) hideTitle(panel);
     if (n == g::kCollarPanel) {
         addBackdrop(panel);
         addCollarTab(panel);

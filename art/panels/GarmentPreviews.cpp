@@ -1,7 +1,6 @@
 #include "art/panels/GarmentPreviews.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +40,7 @@ struct ListArt {
     double gap;            // between tiles (a grid's rows too)
     int columns;           // a grid's
     Arrange arrange;
+    Rect window = {};      // a strip's 300-unit window
     double top = 0;        // a grid's first row (0: centred in the content area)
 };
 
@@ -56,9 +56,11 @@ const std::vector<ListArt>& listArt()
         {"sleeves", wardrobe::sleeves, {-116, 168, 232, 188}, 160, 150, 12, 4, Arrange::Grid},
         {"tightSleeves", wardrobe::tightSleeves, {-116, 168, 232, 188}, 200, 162, 14, 3, Arrange::Grid},
         {"pants", wardrobe::pants, {-64, 256, 128, 344}, 80, 214, 6, 8, Arrange::Grid},
-        {"skirt", wardrobe::skirts, {-100, 255, 200, 265}, 64, L::kSkirtWindow.height - 4, 6, 0, Arrange::Strip},
-        {"jacket", wardrobe::jackets, {-110, 145, 220, 250}, 64, L::kJacketWindow.height - 4, 6, 0, Arrange::Strip},
-        {"gloves", wardrobe::gloves, {60, 270, 56, 92}, 70, L::kHeaderTileHeight, 6, 2, Arrange::Header},
+        {"skirt", wardrobe::skirts, {-100, 255, 200, 265}, 64, L::kSkirtWindow.height - 4, 6, 0, Arrange::Strip,
+         L::kSkirtWindow},
+        {"jacket", wardrobe::jackets, {-110, 145, 220, 250}, 64, L::kJacketWindow.height - 4, 6, 0, Arrange::Strip,
+         L::kJacketWindow},
+        {"gloves", wardrobe::gloves, {60, 270, 56, 92}, 70, L::kHeaderTileHeight, 6, 0, Arrange::Header},
     };
     return rows;
 }
@@ -71,12 +73,11 @@ const ListArt& artOf(std::string_view list)
     return listArt().front();
 }
 
-const ListArt kCollarArt{"collar",          wardrobe::collars, {-78, 140, 156, 95}, L::kCollarTile,
-                         L::kCollarTileHeight, L::kCollarGap,  g::kCollarPreviews, Arrange::Grid,
-                         L::kCollarTop};
+const ListArt kCollarArt{"collar",      wardrobe::collars, {-78, 140, 156, 95}, L::kCollarTile, L::kCollarTileHeight,
+                         L::kCollarGap, g::kCollarPreviews, Arrange::Grid, {},           L::kCollarTop};
 
 // The tiles of a list, in the panel's units, in preview order.
-std::vector<Rect> tilesOf(const ListArt& art, int count, Rect window)
+std::vector<Rect> tilesOf(const ListArt& art, int count)
 {
     std::vector<Rect> tiles;
     switch (art.arrange) {
@@ -95,8 +96,8 @@ std::vector<Rect> tilesOf(const ListArt& art, int count, Rect window)
         }
         case Arrange::Strip:
             for (int i = 0; i < count; ++i)
-                tiles.push_back({window.x + art.gap / 2 + i * (art.tile + art.gap),
-                                 window.y + (window.height - art.tileHeight) / 2, art.tile, art.tileHeight});
+                tiles.push_back({art.window.x + art.gap / 2 + i * (art.tile + art.gap),
+                                 art.window.y + (art.window.height - art.tileHeight) / 2, art.tile, art.tileHeight});
             break;
         case Arrange::Header: {
             // Two on each side of the panel's title, which keeps the centre.
@@ -220,7 +221,8 @@ void addPartner(stage::Clip& preview, std::string_view skirt)
         const DesignLayer* designs = wardrobe::skirtPartners().sub(part);
         auto* clip = preview.child<stage::Clip>(part);
         if (!designs || !clip || designs->design(design).commands.empty()) continue;
-        clip->addChildAt(std::make_unique<stage::Shape>(std::make_shared<const GraphicsData>(designs->design(design))), 0);
+        auto drawing = std::make_shared<const GraphicsData>(designs->design(design));
+        clip->addChildAt(std::make_unique<stage::Shape>(std::move(drawing)), 0);
     }
 }
 
@@ -248,14 +250,14 @@ std::unique_ptr<stage::Node> stripEnd(const g::PreviewListNames& list, Rect last
 }
 
 // Adds the previews of a list to `into`, placed on their tiles, and the strip's end.
-void addPreviews(stage::Clip& into, const g::PreviewListNames& list, stage::AssetLibrary* library)
+void addPreviews(stage::Clip& into, const g::PreviewListNames& list, stage::AssetLibrary& library)
 {
     const ListArt& art = artOf(list.list);
-    const std::vector<Rect> tiles = tilesOf(art, list.previews, list.scrolls ? windowOf(list) : Rect{});
+    const std::vector<Rect> tiles = tilesOf(art, list.previews);
     for (int i = 0; i < list.previews; ++i) {
         std::unique_ptr<stage::Clip> preview;
-        if (library && !list.previewClass.empty()) {
-            preview = library->makeAs<stage::Clip>(std::string(list.previewClass));
+        if (!list.previewClass.empty()) {
+            preview = library.makeAs<stage::Clip>(std::string(list.previewClass));
             if (!preview) continue;
             preview->setName(g::previewName(list, i));
             for (const auto& child : preview->children())
@@ -294,11 +296,11 @@ const g::PreviewListNames& listNamed(std::string_view name)
 
 stage::Rect windowOf(const g::PreviewListNames& list)
 {
-    if (list.scrolls) return list.list == "skirt" ? L::kSkirtWindow : L::kJacketWindow;
     const ListArt& art = artOf(list.list);
+    if (art.arrange == Arrange::Strip) return art.window;
     if (art.arrange != Arrange::Header) return {};
     Rect box;
-    for (const Rect& tile : tilesOf(art, list.previews, {})) box = box.united(tile);
+    for (const Rect& tile : tilesOf(art, list.previews)) box = box.united(tile);
     return {box.x - 2, box.y - 2, box.width + 4, box.height + 4};
 }
 
@@ -319,7 +321,7 @@ std::unique_ptr<stage::Node> makePreviewList(const g::PreviewListNames& list, st
         }
         for (stage::Node* other : others) pants->removeChild(*other);
         const ListArt& art = artOf(list.list);
-        const std::vector<Rect> tiles = tilesOf(art, list.previews, {});
+        const std::vector<Rect> tiles = tilesOf(art, list.previews);
         for (int i = 0; i < list.previews; ++i)
             if (auto* piece = pants->child<stage::Clip>(g::previewName(list, i))) {
                 piece->addChildAt(wardrobe::pantsBase().make("pantsBase"), 0);
@@ -328,7 +330,7 @@ std::unique_ptr<stage::Node> makePreviewList(const g::PreviewListNames& list, st
             }
     } else if (!made) {
         auto clip = std::make_unique<stage::Clip>();
-        addPreviews(*clip, list, &library);
+        addPreviews(*clip, list, library);
         made = std::move(clip);
     }
     if (made) made->setName(std::string(list.list));
@@ -339,7 +341,7 @@ std::unique_ptr<stage::Node> makeCollarPreviews()
 {
     auto list = std::make_unique<stage::Container>();
     list->setName(std::string(g::kCollar));
-    const std::vector<Rect> tiles = tilesOf(kCollarArt, g::kCollarPreviews, {});
+    const std::vector<Rect> tiles = tilesOf(kCollarArt, g::kCollarPreviews);
     for (int i = 0; i < g::kCollarPreviews; ++i) {
         auto preview = wardrobe::collars().make(std::string(g::kCollar) + std::to_string(i));
         showDesign(*preview, i + 1);
@@ -360,8 +362,9 @@ void registerPreviewClasses(stage::AssetLibrary& library)
         const std::string name(list.list);
         library.registerArt(std::string(list.listClass), [name, secondFrame](stage::AssetLibrary& l) {
             const g::PreviewListNames& row = listNamed(name);
-            auto clip = secondFrame ? std::make_unique<stage::Clip>(secondFrameTimeline()) : std::make_unique<stage::Clip>();
-            addPreviews(*clip, row, &l);
+            auto clip = secondFrame ? std::make_unique<stage::Clip>(secondFrameTimeline())
+                                    : std::make_unique<stage::Clip>();
+            addPreviews(*clip, row, l);
             if (secondFrame) clip->play();
             return std::unique_ptr<stage::Node>(std::move(clip));
         });

@@ -69,36 +69,42 @@ GraphicsData patternFill(stage::AssetLibrary& library, std::string_view key)
     return g;
 }
 
-// Frame N of every sub-layer is swatch N.
-Layer swatchLayer(stage::AssetLibrary& library)
+// The swatches' designs: `shapes3` and `shapes2` with one frame per pattern, the others with
+// the one drawing every swatch shares (but the plain swatch's crossed-out outline).
+struct Swatches {
+    Layer patterned, plain;
+};
+
+Swatches swatchDesigns(stage::AssetLibrary& library)
 {
     const GraphicsData fabric = silhouette();
     const Layer kit = garmentLayer({PieceDesign{fabric, swatchLines(false), kFabric}});
-    const GraphicsData foil = kit.sub(d::kGold)->design(1);
-    std::vector<GraphicsData> shapes, shapes3, shapes2, gold, lines;
+    std::vector<GraphicsData> shapes3, shapes2;
     for (int n = 1; n <= g::kPatterns; ++n) {
-        shapes.push_back(recoloured(fabric, kFabric));
         shapes3.push_back(patternFill(library, g::kPaletteBitmaps[size_t(n)].shapes3));
         shapes2.push_back(patternFill(library, g::kPaletteBitmaps[size_t(n)].shapes2));
-        gold.push_back(foil);
-        lines.push_back(swatchLines(n == 1));
     }
-    Layer layer;
-    layer.add(std::string(d::kShapes), std::move(shapes))
-        .add(std::string(d::kShapes3), std::move(shapes3))
-        .add(std::string(d::kShapes2), std::move(shapes2))
-        .add(std::string(d::kGold), std::move(gold), false)
-        .add(std::string(d::kLines), std::move(lines));
-    return layer;
+    auto pattern1 = std::make_shared<const DesignLayer>(std::move(shapes3));
+    auto pattern2 = std::make_shared<const DesignLayer>(std::move(shapes2));
+    auto layer = [&](std::vector<GraphicsData> lines) {
+        Layer l;
+        l.add(std::string(d::kShapes), std::vector<GraphicsData>{recoloured(fabric, kFabric)})
+            .add(std::string(d::kShapes3), pattern1)
+            .add(std::string(d::kShapes2), pattern2)
+            .add(std::string(d::kGold), std::vector<GraphicsData>{kit.sub(d::kGold)->design(1)}, false)
+            .add(std::string(d::kLines), std::move(lines));
+        return l;
+    };
+    return {layer({swatchLines(false)}), layer({swatchLines(true)})};
 }
 
-std::unique_ptr<stage::Node> makePalette(const Layer& swatches)
+std::unique_ptr<stage::Node> makePalette(const Swatches& swatches)
 {
     auto palette = std::make_unique<stage::Clip>();
     const double inset = (L::kSwatchPitch - L::kSwatch) / 2;
     for (int n = 1; n <= g::kPatterns; ++n) {
-        auto swatch = swatches.make(g::patternSwatchName(n));
-        showDesign(*swatch, n);
+        auto swatch = (n == 1 ? swatches.plain : swatches.patterned).make(g::patternSwatchName(n));
+        for (std::string_view part : {d::kShapes3, d::kShapes2}) swatch->child<stage::Clip>(part)->gotoAndStop(n);
         const int i = n - 1;
         swatch->setPosition(inset + (i % L::kPaletteColumns) * L::kSwatchPitch,
                             inset + (i / L::kPaletteColumns) * L::kSwatchPitch);
@@ -118,9 +124,9 @@ void registerPatternPalette(stage::AssetLibrary& library)
 {
     // The swatches' drawings are made once per library, on the first palette, when every
     // pattern bitmap is registered; all seven palettes of every character share them.
-    auto swatches = std::make_shared<std::unique_ptr<Layer>>();
+    auto swatches = std::make_shared<std::unique_ptr<Swatches>>();
     library.registerArt(std::string(g::kPatternPalette), [swatches](stage::AssetLibrary& l) {
-        if (!*swatches) *swatches = std::make_unique<Layer>(swatchLayer(l));
+        if (!*swatches) *swatches = std::make_unique<Swatches>(swatchDesigns(l));
         return makePalette(**swatches);
     });
 }

@@ -1,7 +1,7 @@
 // The pattern palette, class `patternPalette`: eighteen fabric swatches `pattern1`..`pattern18`
 // in two rows, then the `reset` button as its last child. A swatch has the garment sub-layers
-// (`shapes`, `shapes3`, `shapes2`, `gold`, `lines`), each with one frame per pattern; the art
-// shows swatch N on frame N everywhere, so `shapes3` and `shapes2` show pattern N: the pattern's
+// (`shapes`, `shapes3`, `shapes2`, `gold`, `lines`); `shapes3` and `shapes2` have one frame per
+// pattern, and swatch N shows frame N (as the menu's start-up sends it): pattern N's
 // bitmaps from the library (by the keys of assets/GarmentPanelsContract.h) as the pattern
 // engine draws them, a repeating smoothed fill at half scale, over the swatch's silhouette. A
 // bitmap the library lacks leaves its frame empty. Swatch 1 is the plain fabric, crossed out.

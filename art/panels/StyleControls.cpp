@@ -99,7 +99,8 @@ void addAlphaRow(stage::Clip& panel, std::string_view name, std::span<const doub
     // The well: a sunken row with checks under every button, so a faint button shows its
     // see-through by the checks it lets through.
     const double margin = (pitch - size) / 2 + 5;
-    const Rect box{x - half - margin, y - half - margin, (steps.size() - 1) * pitch + size + 2 * margin, size + 2 * margin};
+    const double width = double(steps.size() - 1) * pitch + size + 2 * margin;
+    const Rect box{x - half - margin, y - half - margin, width, size + 2 * margin};
     GraphicsData back = menu::roundRectOutlined(box, 14, menu::ui::kWell, 2, menu::ui::kPanelEdge);
     for (size_t i = 0; i < steps.size(); ++i) {
         const double cx = x + double(i) * pitch;
@@ -120,8 +121,8 @@ void addAlphaRow(stage::Clip& panel, std::string_view name, std::span<const doub
         pad.beginFill(menu::ui::kButton).drawRect(-pitch / 2, -half - 4, pitch, size + 8).endFill();
         button->addChild(shapeOf(std::move(pad), "pad")).setAlpha(0);
         GraphicsData chip;
-        chip.lineStyle(3, kAccentDark).beginFill(kAccent).drawRoundRect(-half + 1.5, -half + 1.5, size - 3, size - 3, round);
-        chip.endFill().lineStyle(0);
+        chip.lineStyle(3, kAccentDark).beginFill(kAccent);
+        chip.drawRoundRect(-half + 1.5, -half + 1.5, size - 3, size - 3, round).endFill().lineStyle(0);
         chip.append(icon);
         button->addChild(shapeOf(std::move(chip), "chip"));
         button->setPosition(x + double(i) * pitch, y);

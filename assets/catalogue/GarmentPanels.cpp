@@ -27,10 +27,11 @@ std::string_view keep(std::string s)
 
 std::string_view path(std::string_view a, std::string_view b) { return keep(std::string(a) + "." + std::string(b)); }
 
-// Only the previews' own frame-per-design sub-layers: pieces keep the doll's sub-layer names.
+// The five sub-layers of a preview, each with one frame per design.
 void addPreview(std::vector<ArtRequirement>& rows, std::string_view key, std::string_view preview, int designs)
 {
-    for (std::string_view part : g::kSwatchParts) rows.push_back({key, path(preview, part), Kind::Clip, -1, -1, designs});
+    for (std::string_view part : g::kSwatchParts)
+        rows.push_back({key, path(preview, part), Kind::Clip, -1, -1, -1, designs});
 }
 
 void addGarment(std::vector<ArtRequirement>& rows, const g::GarmentNames& garment)
@@ -80,13 +81,16 @@ std::vector<ArtRequirement> garmentRows()
     for (int n = 1; n <= g::kPatterns; ++n) {
         const std::string_view swatch = keep(g::patternSwatchName(n));
         rows.push_back({g::kPatternPalette, swatch, Kind::Clip});
-        addPreview(rows, g::kPatternPalette, swatch, g::kPatterns);
+        for (std::string_view part : g::kSwatchParts) {
+            const bool patternLayer = part == doll::kShapes3 || part == doll::kShapes2;
+            rows.push_back({g::kPatternPalette, path(swatch, part), Kind::Clip, -1, -1, -1, patternLayer ? g::kPatterns : -1});
+        }
     }
 
     const std::string_view nine = keep(menu::panelName(g::kCollarPanel));
     rows.push_back({nine, g::kCollar, Kind::Any, -1, g::kCollarPreviews});
     for (std::string_view part : {doll::kLines, doll::kShapes})
-        rows.push_back({nine, path(g::kCollar, path("#0", part)), Kind::Clip, -1, -1, g::kCollarPreviews});
+        rows.push_back({nine, path(g::kCollar, path("#0", part)), Kind::Clip, -1, -1, -1, g::kCollarPreviews});
     rows.push_back({nine, g::kCollarColours, Kind::Clip, 1});
     rows.push_back({nine, path(g::kCollarColours, "#0"), Kind::Clip});
     rows.push_back({nine, g::kCollarAlpha, Kind::Container, -1, int(g::kCollarAlphaSteps.size())});

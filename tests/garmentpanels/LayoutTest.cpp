@@ -141,7 +141,8 @@ TEST_P(SizesTest, ButtonsSwatchesAndPreviewsAreBigEnoughToTap)
     d.openPanel(panel);
     d.openTab(garment.styleTab);
 
-    for (const std::string& button : {std::string(garment.gold), std::string(garment.pattern) + "." + std::string(g::kReset)}) {
+    const std::string reset = std::string(garment.pattern) + "." + std::string(g::kReset);
+    for (const std::string& button : {std::string(garment.gold), reset}) {
         auto b = screenBounds(d.control(button));
         ASSERT_TRUE(b) << button;
         EXPECT_GE(shorterSide(*b), kButtonPixels) << button;
