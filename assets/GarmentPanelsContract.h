@@ -96,12 +96,11 @@ inline std::string previewName(const PreviewListNames& list, int i)
 constexpr int childCount(const PreviewListNames& list) { return list.previews + (list.endChild ? 1 : 0); }
 
 // ---- The pattern palette (class `patternPalette`) ----------------------------------------------
-// Children `pattern1` .. `pattern18`, each with the garment sub-layers, then `reset` last.
+// Children `pattern1` .. `pattern18`, each with the garment sub-layers (doll::kGarmentParts),
+// then `reset` last.
 inline constexpr std::string_view kPatternPalette = "patternPalette";
 inline constexpr int kPatterns = 18;
 inline constexpr std::string_view kReset = "reset";
-inline constexpr std::array<std::string_view, 5> kSwatchParts = {doll::kShapes, doll::kShapes3, doll::kShapes2,
-                                                                  doll::kGold, doll::kLines};
 inline std::string patternSwatchName(int n) { return "pattern" + std::to_string(n); }
 
 // The pattern bitmaps that frame N of a swatch's `shapes3` and `shapes2` show ("" = nothing),

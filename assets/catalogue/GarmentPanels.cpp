@@ -30,7 +30,7 @@ std::string_view path(std::string_view a, std::string_view b) { return keep(std:
 // The five sub-layers of a preview, each with one frame per design.
 void addPreview(std::vector<ArtRequirement>& rows, std::string_view key, std::string_view preview, int designs)
 {
-    for (std::string_view part : g::kSwatchParts)
+    for (std::string_view part : assets::doll::kGarmentParts)
         rows.push_back({key, path(preview, part), Kind::Clip, -1, -1, -1, designs});
 }
 
@@ -66,7 +66,7 @@ void addList(std::vector<ArtRequirement>& rows, const g::PreviewListNames& list)
     rows.push_back({list.listClass, "", Kind::Clip, -1, g::childCount(list), -1, frames});
     if (!list.previewClass.empty()) {
         rows.push_back({list.previewClass, "", Kind::Clip});
-        for (std::string_view part : g::kSwatchParts) rows.push_back({list.previewClass, part, Kind::Clip});
+        for (std::string_view part : assets::doll::kGarmentParts) rows.push_back({list.previewClass, part, Kind::Clip});
     }
 }
 
@@ -81,7 +81,7 @@ std::vector<ArtRequirement> garmentRows()
     for (int n = 1; n <= g::kPatterns; ++n) {
         const std::string_view swatch = keep(g::patternSwatchName(n));
         rows.push_back({g::kPatternPalette, swatch, Kind::Clip});
-        for (std::string_view part : g::kSwatchParts) {
+        for (std::string_view part : assets::doll::kGarmentParts) {
             const bool patternLayer = part == doll::kShapes3 || part == doll::kShapes2;
             rows.push_back({g::kPatternPalette, path(swatch, part), Kind::Clip, -1, -1, -1, patternLayer ? g::kPatterns : -1});
         }

@@ -91,7 +91,7 @@ TEST_P(PatternSwatchTest, SwatchNShowsPatternNOnFrameN)
         EXPECT_EQ(shownKey(*layer, n, &wellFormed), missing(key) ? "" : std::string(key)) << part;
         EXPECT_TRUE(wellFormed) << part << ": a half-scale repeating smoothed fill of the library's bitmap";
     }
-    for (std::string_view part : g::kSwatchParts) {
+    for (std::string_view part : assets::doll::kGarmentParts) {
         stage::Node* layer = swatch->childByName(part);
         ASSERT_NE(layer, nullptr) << part;
         EXPECT_EQ(layer->matrix(), stage::Matrix{}) << part;

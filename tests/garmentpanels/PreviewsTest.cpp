@@ -31,7 +31,7 @@ TEST_P(PreviewListTest, PreviewIShowsDesignIPlusOneUnpatterned)
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(preview->name(), g::previewName(list, i));
         EXPECT_EQ(preview->alpha(), 1) << "not highlighted";
-        for (std::string_view part : g::kSwatchParts) {
+        for (std::string_view part : assets::doll::kGarmentParts) {
             auto* layer = preview->child<stage::Clip>(part);
             ASSERT_NE(layer, nullptr) << part;
             EXPECT_EQ(layer->currentFrame(), i + 1) << part;
