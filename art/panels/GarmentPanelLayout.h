@@ -20,6 +20,7 @@
 // them for a selection ring.
 #pragma once
 
+#include "art/menu/MenuKit.h"
 #include "assets/GarmentPanelsContract.h"
 #include "stage/Geometry.h"
 
@@ -27,11 +28,12 @@ namespace art::garmentpanels::layout {
 
 using stage::Rect;
 
+// Below the kit's header row, inside its card's inner line.
 inline constexpr Rect kContent{-348, 818, 696, 368};
-inline constexpr double kTabCentreY = 770;  // the kit's tab row
+inline constexpr double kTabCentreY = menu::kTabRow.y + menu::kTabRow.height / 2;
+inline constexpr double kCardTop = menu::kPanelBox.y, kCardBottom = menu::kPanelBox.y + menu::kPanelBox.height;
 // How far panel 9's jacket tab lifts the tab row and the card.
 inline constexpr double kLift = assets::garments::kCollarTabsY - assets::garments::kJacketTabsY;
-inline constexpr double kCardTop = 716, kCardBottom = 1196;  // the kit's card
 
 // ---- Pieces ---------------------------------------------------------------------------------
 inline constexpr Rect kSkirtWindow{-150, 730, 300, 82};

@@ -20,7 +20,6 @@ namespace g = assets::garments;
 namespace L = layout;
 using menu::ui::kAccent;
 using menu::ui::kAccentDark;
-using menu::ui::kInk;
 using stage::GraphicsData;
 using stage::Rect;
 
