@@ -6,14 +6,16 @@
 
 #include "menu/DonePanel.h"
 #include "menu/MenuPanel.h"
+#include "panels/CapePanel.h"
 #include "panels/FacePanel.h"
 #include "panels/HairPanel.h"
+#include "panels/JewelleryPanel.h"
+#include "panels/WingsBeltGlassesPanel.h"
 
 namespace poppet {
 
 namespace {
 
-constexpr SwipeEnd kOpening = SwipeEnd::OnOpening;
 constexpr SwipeEnd kBoth = SwipeEnd::OnOpeningAndClosing;
 
 void draggieTabSelected(MenuPanel& menu, int tab) { menu.currentDraggieTab = tab; }
@@ -35,9 +37,9 @@ Navigator dressingPanels()
         {.panel = 9, .zoom = {3, -200}, .swipe = kBoth},  // collar and jacket
         {.panel = 10, .zoom = {3, -250}, .swipe = kBoth},  // gloves
         {.panel = 11, .zoom = {2, -500}, .swipe = kBoth},  // shoes and items
-        {.panel = 12, .zoom = {2, 0}, .swipe = kOpening},  // wings, belt, glasses
-        {.panel = 13, .zoom = {3, -50}, .swipe = kOpening},  // jewellery
-        {.panel = 14, .zoom = {2, 0}},                   // hood, cape, scarf
+        wingsBeltGlassesPanel(),
+        jewelleryPanel(),
+        capePanel(),
         // fabric draggies and animals: they record their open tab
         {.panel = 15, .zoom = {2, 0}, .swipe = kBoth, .maskGoesStale = true, .tabSelected = draggieTabSelected},
         {.panel = 16, .zoom = {2, 0}, .swipe = kBoth, .maskGoesStale = true, .tabSelected = animalTabSelected},
