@@ -63,6 +63,7 @@ constexpr Family kFamilies[] = {
     {"menu", art::registerMenuArt},
     {"facePanel", art::registerFacePanelArt},
     {"hairPanel", art::registerHairPanelArt},
+    {"draggies", art::registerDraggieArt},
 };
 
 // A cell: the drawing and its label, placed in the grid when the sheet is painted.

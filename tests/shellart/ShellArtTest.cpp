@@ -5,6 +5,7 @@
 // classes: these are looks, not behaviour).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -225,8 +226,13 @@ TEST_P(MenuFrameTest, ControlsInTheBottomOfTheFrame)
     ASSERT_TRUE(panel);
     for (const auto& child : panel->children()) {
         if (!child->visible() || isToolButton(n, child->name())) continue;
-        // A scrolling strip runs on past the frame; what shows of it is its window (its mask).
-        stage::Rect b = (child->mask() ? child->mask() : child.get())->boundsIn(panel.get());
+        stage::Rect b = child->boundsIn(panel.get());
+        // A strip that scrolls shows only through its window, the mask it is drawn in.
+        if (const stage::Node* mask = child->mask()) {
+            const stage::Rect w = mask->boundsIn(panel.get());
+            const double l = std::max(b.x, w.x), t = std::max(b.y, w.y);
+            b = {l, t, std::min(b.right(), w.right()) - l, std::min(b.bottom(), w.bottom()) - t};
+        }
         EXPECT_GE(b.y, 710) << child->name();
         EXPECT_LE(b.bottom(), 1205) << child->name();
         EXPECT_GE(b.x, -360) << child->name();
