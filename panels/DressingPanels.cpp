@@ -10,6 +10,7 @@
 #include "panels/FacePanel.h"
 #include "panels/HairPanel.h"
 #include "panels/JewelleryPanel.h"
+#include "panels/ShoesPanel.h"
 #include "panels/WingsBeltGlassesPanel.h"
 
 namespace poppet {
@@ -36,7 +37,7 @@ Navigator dressingPanels()
         {.panel = 8, .zoom = {2, -300}, .swipe = kBoth},  // skirt
         {.panel = 9, .zoom = {3, -200}, .swipe = kBoth},  // collar and jacket
         {.panel = 10, .zoom = {3, -250}, .swipe = kBoth},  // gloves
-        {.panel = 11, .zoom = {2, -500}, .swipe = kBoth},  // shoes and items
+        shoesPanel(),
         wingsBeltGlassesPanel(),
         jewelleryPanel(),
         capePanel(),

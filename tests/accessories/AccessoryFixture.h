@@ -1,6 +1,6 @@
 // The accessory panels' tests: the game dressing the first character, paged to one of panels 11
 // to 14 with the arrows, with the doll's layers by path and a display point where a layer of
-// the doll shows in front.
+// the doll shows in front; TabTest, the same on one tab of the panel for tables of cases.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,8 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "art/panels/AccessoryColours.h"
 #include "stage/Clip.h"
 #include "stage/Stage.h"
 #include "tests/support/PanelFixture.h"
@@ -20,6 +23,14 @@ inline const std::string kMenu = testsupport::kMenuPath;
 inline const std::string kGirl = testsupport::kGirlPath;
 
 using testsupport::solid;
+using art::strips::SwatchColours;
+
+// The swatches of every scrolling strip of these panels, as the art draws them.
+inline const std::vector<SwatchColours>& garmentSwatches()
+{
+    static const std::vector<SwatchColours> swatches = art::accessories::garmentSwatches();
+    return swatches;
+}
 
 // The RGB of a solid tint.
 inline stage::Rgba tintOf(const stage::Node& layer)
@@ -75,5 +86,50 @@ protected:
 
     const int m_panel;
 };
+
+// A case on one tab of a panel, reached by the arrows and a tap on the tab (tab 0: no tab).
+struct OnTab {
+    int panel;
+    int tab;
+};
+
+template <class Case> class TabTest : public AccessoryFixture, public testing::WithParamInterface<Case> {
+protected:
+    TabTest() : AccessoryFixture(testing::WithParamInterface<Case>::GetParam().at.panel) {}
+    void SetUp() override
+    {
+        AccessoryFixture::SetUp();
+        if (const int tab = this->GetParam().at.tab; tab > 0) {
+            ASSERT_TRUE(this->tap("tab" + std::to_string(tab)));
+        }
+    }
+    static std::string preview(const std::string& row, int i) { return row + ".#" + std::to_string(i); }
+    std::vector<stage::Node*> previews(const std::string& row)
+    {
+        std::vector<stage::Node*> out;
+        for (const auto& child : h.get<stage::Container>(panelPath + row).children()) out.push_back(child.get());
+        return out;
+    }
+};
+
+// A sub-layer of a preview or piece (a failure when it lacks it).
+inline stage::Node& subOf(stage::Node* holder, const std::string& name)
+{
+    stage::Node* sub = dynamic_cast<stage::Container&>(*holder).childByName(name);
+    if (!sub) {
+        ADD_FAILURE() << holder->name() << " has no " << name;
+        std::abort();
+    }
+    return *sub;
+}
+
+// Cases print and are named by their names.
+template <class Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+template <class Case> std::string caseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
 
 }  // namespace accessorytest

@@ -16,54 +16,9 @@
 namespace accessorytest {
 namespace {
 
-using art::strips::SwatchColours;
+using accessorytest::PrintTo;  // the cases below print as their names
+
 using Colours = const std::vector<SwatchColours>& (*)();
-
-const std::vector<SwatchColours>& garment()
-{
-    static const std::vector<SwatchColours> swatches = art::accessories::garmentSwatches();
-    return swatches;
-}
-
-// A test on one tab of panel 12 or 13, reached by the arrows and a tap on the tab.
-struct OnTab {
-    int panel;
-    int tab;
-};
-
-template <class Case> class TabTest : public AccessoryFixture, public testing::WithParamInterface<Case> {
-protected:
-    TabTest() : AccessoryFixture(testing::WithParamInterface<Case>::GetParam().at.panel) {}
-    void SetUp() override
-    {
-        AccessoryFixture::SetUp();
-        ASSERT_TRUE(tap("tab" + std::to_string(this->GetParam().at.tab)));
-    }
-    std::string preview(const std::string& row, int i) { return row + ".#" + std::to_string(i); }
-    std::vector<stage::Node*> previews(const std::string& row)
-    {
-        std::vector<stage::Node*> out;
-        for (const auto& child : h.get<stage::Container>(panelPath + row).children()) out.push_back(child.get());
-        return out;
-    }
-};
-
-stage::Node& subOf(stage::Node* holder, const std::string& name)
-{
-    stage::Node* sub = dynamic_cast<stage::Container&>(*holder).childByName(name);
-    if (!sub) ADD_FAILURE() << holder->name() << " has no " << name;
-    return *sub;
-}
-
-// Cases print as their names.
-template <class Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-template <class Case> std::string caseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
 
 // ---- Style clicks -----------------------------------------------------------------------
 
@@ -174,10 +129,10 @@ struct ZoneCase {
 };
 
 const ZoneCase kZones[] = {
-    {"wingsFirst", {12, 1}, "wings", "wingsColours", "wingsAlpha", "lines", "shapes", {"lines2", "shapes2"}, garment},
-    {"wingsSecond", {12, 1}, "wings", "wingsColours2", "wingsAlpha2", "lines2", "shapes2", {"lines", "shapes"}, garment},
-    {"beltFirst", {12, 2}, "belt", "beltColours", "beltAlpha", "lines", "shapes", {"lines2", "shapes2"}, garment},
-    {"beltSecond", {12, 2}, "belt", "beltColours2", "beltAlpha2", "lines2", "shapes2", {"lines", "shapes"}, garment},
+    {"wingsFirst", {12, 1}, "wings", "wingsColours", "wingsAlpha", "lines", "shapes", {"lines2", "shapes2"}, garmentSwatches},
+    {"wingsSecond", {12, 1}, "wings", "wingsColours2", "wingsAlpha2", "lines2", "shapes2", {"lines", "shapes"}, garmentSwatches},
+    {"beltFirst", {12, 2}, "belt", "beltColours", "beltAlpha", "lines", "shapes", {"lines2", "shapes2"}, garmentSwatches},
+    {"beltSecond", {12, 2}, "belt", "beltColours2", "beltAlpha2", "lines2", "shapes2", {"lines", "shapes"}, garmentSwatches},
     {"glasses", {12, 3}, "glasses", "glassesColours", "glassesAlpha", "lines", "shapes", {}, art::accessories::glassesColours},
     {"headband", {13, 1}, "headband", "headbandColours", "headbandAlpha", "lines", "shapes", {"stuff"},
      art::accessories::jewelleryColours},
@@ -241,9 +196,9 @@ const GuardCase kGuarded[] = {
     {"beltColours2", {12, 2}, "belt", "beltColours2", "shapes2"},
 };
 
-using GuardTest = TabTest<GuardCase>;
+using StyledStripGuardTest = TabTest<GuardCase>;
 
-TEST_P(GuardTest, ASwipeOfTheStripPicksNothingATapPicks)
+TEST_P(StyledStripGuardTest, ASwipeOfTheStripPicksNothingATapPicks)
 {
     const GuardCase& c = GetParam();
     stage::Node& strip = control(c.strip);
@@ -256,10 +211,10 @@ TEST_P(GuardTest, ASwipeOfTheStripPicksNothingATapPicks)
 
     h.tick(120);  // the coast dies out
     ASSERT_TRUE(tap(c.strip + ".#4"));
-    EXPECT_EQ(tintOf(doll(c.layer + "." + c.shapes)), garment()[4].fill);
+    EXPECT_EQ(tintOf(doll(c.layer + "." + c.shapes)), garmentSwatches()[4].fill);
 }
 
-INSTANTIATE_TEST_SUITE_P(Strips, GuardTest, testing::ValuesIn(kGuarded), caseName<GuardCase>);
+INSTANTIATE_TEST_SUITE_P(Strips, StyledStripGuardTest, testing::ValuesIn(kGuarded), caseName<GuardCase>);
 
 class Panel12 : public AccessoryFixture {
 protected:
@@ -303,9 +258,9 @@ const TabCase kTabCases[] = {
     {"bracelets", {13, 4}, {"bracelets", "braceletColours", "braceletAlpha"}},
 };
 
-using TabsTest = TabTest<TabCase>;
+using StyledTabsTest = TabTest<TabCase>;
 
-TEST_P(TabsTest, ATabShowsItsAccessorysControlsWithTheirWellsAndMarksItself)
+TEST_P(StyledTabsTest, ATabShowsItsAccessorysControlsWithTheirWellsAndMarksItself)
 {
     const TabCase& c = GetParam();
     const int tabs = c.at.panel == 12 ? 3 : 4;
@@ -324,7 +279,7 @@ TEST_P(TabsTest, ATabShowsItsAccessorysControlsWithTheirWellsAndMarksItself)
     EXPECT_TRUE(doll(c.shown.front()).visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabs, TabsTest, testing::ValuesIn(kTabCases), caseName<TabCase>);
+INSTANTIATE_TEST_SUITE_P(Tabs, StyledTabsTest, testing::ValuesIn(kTabCases), caseName<TabCase>);
 
 // ---- Opening, closing, independence -----------------------------------------------------
 
