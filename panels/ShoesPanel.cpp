@@ -16,6 +16,7 @@
 #include "panels/ShoesPanel.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,28 +111,35 @@ void shoesClick(MenuPanel& menu, stage::Event& e)
     piece->setVisible(true);
 }
 
-// shoesColoursClick (zone 0) and shoesColours2Click (zone 1).
-void shoeZoneColours(MenuPanel& menu, stage::Event& e, int zone)
+// One shoe zone in the clicked swatch's colours, on every shoe; the colours it gave.
+std::optional<Sample> shoeZoneColours(MenuPanel& menu, stage::Event& e, const Zone& zone)
 {
     stage::Container* strip = clickedStrip(e);
-    if (!strip) return;
-    const Zone& z = kZones[zone];
-    const std::optional<double> saved = referenceOpacity(menu, s::kShoes, s::kShoesReference, z.shapes);
+    if (!strip) return std::nullopt;
+    const std::optional<double> saved = referenceOpacity(menu, s::kShoes, s::kShoesReference, zone.shapes);
     const Sample colours = sampleClicked(menu, *strip);
-    tintZone(allShoes(menu), z, colours, saved);
-    if (zone != 0) return;
-    // The items' second outline follows the first shoe zone, worn or not, where the preview has one.
+    tintZone(allShoes(menu), zone, colours, saved);
+    return colours;
+}
+
+// The items' second outline, worn or not, on every item whose preview has one.
+void tintItemsSecondOutline(MenuPanel& menu, const stage::ColorTransform& line)
+{
     stage::Node* shoes = nodeAt(menu.grl, d::kShoes);
     for (stage::Node* preview : itemPreviews(menu)) {
         stage::Node* lines2 = nodeAt(preview, d::kLines2);
         if (!lines2) continue;
-        lines2->setColorTransform(colours.line);
-        if (stage::Node* onDoll = nodeAt(nodeAt(shoes, preview->name()), d::kLines2)) onDoll->setColorTransform(colours.line);
+        lines2->setColorTransform(line);
+        if (stage::Node* onDoll = nodeAt(nodeAt(shoes, preview->name()), d::kLines2)) onDoll->setColorTransform(line);
     }
 }
 
-void shoesColoursClick(MenuPanel& menu, stage::Event& e) { shoeZoneColours(menu, e, 0); }
-void shoesColours2Click(MenuPanel& menu, stage::Event& e) { shoeZoneColours(menu, e, 1); }
+void shoesColoursClick(MenuPanel& menu, stage::Event& e)
+{
+    if (auto colours = shoeZoneColours(menu, e, kZones[0])) tintItemsSecondOutline(menu, colours->line);
+}
+
+void shoesColours2Click(MenuPanel& menu, stage::Event& e) { shoeZoneColours(menu, e, kZones[1]); }
 
 void shoesAlphaClick(MenuPanel& menu, stage::Event& e)
 {
