@@ -217,11 +217,31 @@ AccessoryDesign bird()
     return w;
 }
 
+// A phone shows doll x -180 to 180: a wider style is drawn smaller, about the wings' roots, so
+// its tips stay on the display in the scene and on the wings' panel.
+constexpr double kMostWidth = 344;
+constexpr Point kRoots{0, 220};
+
+AccessoryDesign withinThePhone(AccessoryDesign w)
+{
+    stage::Rect b = w.shapes.bounds().united(w.lines.bounds()).united(w.shapes2.bounds()).united(w.lines2.bounds());
+    const double s = std::min(1.0, kMostWidth / b.width);
+    if (s == 1.0) return w;
+    const stage::Matrix m{s, 0, 0, s, kRoots.x * (1 - s), kRoots.y * (1 - s)};
+    for (GraphicsData* g : {&w.shapes, &w.lines, &w.shapes2, &w.lines2, &w.stuff}) *g = transformed(*g, m);
+    return w;
+}
+
 }  // namespace
 
 const Layer& wings()
 {
-    static const Layer layer = accessoryLayer(kTwoZoneSubs, {fairy(), butterfly(), angel(), bat(), dragonfly(), bird()});
+    static const Layer layer = [] {
+        std::vector<AccessoryDesign> designs;
+        for (AccessoryDesign w : {fairy(), butterfly(), angel(), bat(), dragonfly(), bird()})
+            designs.push_back(withinThePhone(std::move(w)));
+        return accessoryLayer(kTwoZoneSubs, designs);
+    }();
     return layer;
 }
 
