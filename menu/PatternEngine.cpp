@@ -88,10 +88,13 @@ void showPatternLayers(stage::Container& piece, int p, bool gold)
     setShown(shapes3, patterned);
     setShown(shapes2, patterned);
     if (!foil) return;
-    const bool showGold = patterned && gold;
-    foil->setVisible(showGold);
-    // Gold is shown only through the first pattern layer; hidden gold keeps no mask.
-    foil->setMask(showGold ? shapes3 : nullptr);
+    if (!patterned) {
+        foil->setVisible(false);  // its mask stays as it was
+        return;
+    }
+    // Gold is shown only through the first pattern layer; gold hidden over a pattern keeps no mask.
+    foil->setVisible(gold);
+    foil->setMask(gold ? shapes3 : nullptr);
 }
 
 }  // namespace
