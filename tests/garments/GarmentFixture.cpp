@@ -62,13 +62,17 @@ stage::Clip& subLayer(stage::Container& piece, std::string_view name, Rgba colou
 
 // A piece, preview or swatch with the five sub-layers of a patterned garment, back to front as
 // the art stacks them; `shapes3` and `gold` are cached so the foil follows the pattern's paint.
-std::unique_ptr<stage::Clip> garmentPiece(std::string name)
+// A piece starts as pattern 1 shows it, its pattern layers hidden; a swatch shows its pattern.
+enum class Kind { Piece, Swatch };
+std::unique_ptr<stage::Clip> garmentPiece(std::string name, Kind kind = Kind::Piece)
 {
     auto piece = std::make_unique<stage::Clip>();
     piece->setName(std::move(name));
     subLayer(*piece, d::kShapes, kNeutral);
-    subLayer(*piece, d::kShapes3, kNeutral).setCacheAsBitmap(true);
-    subLayer(*piece, d::kShapes2, kNeutral);
+    auto& shapes3 = subLayer(*piece, d::kShapes3, Rgba::fromHex(0x9b59b6));
+    shapes3.setCacheAsBitmap(true);
+    shapes3.setVisible(kind == Kind::Swatch);
+    subLayer(*piece, d::kShapes2, Rgba::fromHex(0x8e44ad)).setVisible(kind == Kind::Swatch);
     auto& gold = subLayer(*piece, d::kGold, Rgba::fromHex(0xd4af37));
     gold.setVisible(false);
     gold.setCacheAsBitmap(true);
@@ -269,8 +273,10 @@ std::unique_ptr<stage::Node> makePalette(stage::AssetLibrary&)
 {
     auto palette = std::make_unique<stage::Clip>();
     for (int n = 1; n <= kFixtureSwatches; ++n)
-        palette->addChild(garmentPiece(g::patternSwatchName(n))).setX((n - 1) * kPitch);
-    named(*palette, button(), std::string(g::kReset)).setX(kFixtureSwatches * kPitch);
+        palette->addChild(garmentPiece(g::patternSwatchName(n), Kind::Swatch)).setX((n - 1) * kPitch);
+    // The reset button is drawn like a swatch, so a walk that reached it would show.
+    named(*palette, garmentPiece(std::string(g::kReset), Kind::Swatch), std::string(g::kReset))
+        .setX(kFixtureSwatches * kPitch);
     return palette;
 }
 
@@ -382,6 +388,30 @@ int tintOf(const stage::Node& layer)
 {
     const stage::ColorTransform& t = layer.colorTransform();
     return (int(t.redOffset) << 16) | (int(t.greenOffset) << 8) | int(t.blueOffset);
+}
+
+stage::Node& partOf(stage::Node& piece, const std::string& part)
+{
+    stage::Node* node = dynamic_cast<stage::Container&>(piece).childByName(part);
+    if (!node) {
+        ADD_FAILURE() << piece.name() << " has no " << part;
+        std::abort();
+    }
+    return *node;
+}
+
+std::vector<bool> shownOf(stage::Node& list)
+{
+    std::vector<bool> shown;
+    for (const auto& child : dynamic_cast<stage::Container&>(list).children()) shown.push_back(child->visible());
+    return shown;
+}
+
+std::vector<double> opacitiesOf(stage::Node& list)
+{
+    std::vector<double> opacities;
+    for (const auto& child : dynamic_cast<stage::Container&>(list).children()) opacities.push_back(child->alpha());
+    return opacities;
 }
 
 }  // namespace garmenttest

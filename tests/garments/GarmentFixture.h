@@ -2,7 +2,7 @@
 // 480 x 720 display holding a small doll (`girl`: every garment list of the family with two or
 // three pieces of the five sub-layers, pants with their child 0, skirt partners, a collar) and a
 // real menu (class "menuPanel", with every panel's row) whose panels 4 to 10 hold small controls
-// of the garment panels' names: the lists of previews, a gold button, a pattern palette of three
+// of the garment panels' names: the lists of previews, a gold button, a pattern palette of four
 // swatches and `reset` (class "patternPalette"), three colour strips of three swatches, alpha rows
 // of three buttons at opacities 1, 0.5 and 0.25, the tabs, and panel 9's collar controls, arrow
 // and backdrop. The pattern bitmaps are the art's. Tests page, tap and swipe through the headless
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "host/common/HeadlessHost.h"
 #include "menu/MenuPanel.h"
@@ -29,7 +30,7 @@ stage::Rgba swatchLine(int k);
 // The opacity each alpha-row button applies.
 inline constexpr double kAlphaSteps[] = {1.0, 0.5, 0.25};
 // How many swatches the fixture palette holds before its reset.
-inline constexpr int kFixtureSwatches = 3;
+inline constexpr int kFixtureSwatches = 4;
 
 class GarmentFixture {
 public:
@@ -58,8 +59,13 @@ private:
     host::HeadlessHost m_host;
 };
 
-// The tint colour of a sub-layer as 0xRRGGBB, and a solid tint of a colour.
+// The tint colour of a layer as 0xRRGGBB, and a solid tint of a colour.
 int tintOf(const stage::Node& layer);
+// A sub-layer of a piece.
+stage::Node& partOf(stage::Node& piece, const std::string& part);
+// Which children of a list are shown, and each child's own opacity.
+std::vector<bool> shownOf(stage::Node& list);
+std::vector<double> opacitiesOf(stage::Node& list);
 inline stage::ColorTransform solid(stage::Rgba c) { return stage::ColorTransform::solid(c); }
 
 }  // namespace garmenttest

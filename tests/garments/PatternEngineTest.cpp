@@ -4,6 +4,7 @@
 // numbers outside 1 to 18.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,7 @@ struct TableCase {
     int pattern;
     std::string_view first, second;  // second "": `shapes2` hidden
 };
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 
 const TableCase kTable[] = {
     {"baroqueInTwoLayers", "girl.tops", 2, "baroque1", "baroque2"},
@@ -111,6 +113,7 @@ struct VisibilityCase {
     bool patternShown, goldShown, goldMasked;
     bool drawsAnew;  // false: the stripes drawn before stay
 };
+void PrintTo(const VisibilityCase& c, std::ostream* os) { *os << c.name; }
 
 const VisibilityCase kVisibility[] = {
     {"noPatternHidesEverything", 1, false, false, false, true, false},
