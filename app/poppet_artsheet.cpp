@@ -63,6 +63,7 @@ constexpr Family kFamilies[] = {
     {"menu", art::registerMenuArt},
     {"facePanel", art::registerFacePanelArt},
     {"hairPanel", art::registerHairPanelArt},
+    {"draggies", art::registerDraggieArt},
 };
 
 // A cell: the drawing and its label, placed in the grid when the sheet is painted.
@@ -416,7 +417,8 @@ bool wear(stage::Container& girl, const std::string& pair, std::string* error)
     const std::string name = pair.substr(0, colon);
     auto layerNamed = [&girl](const std::string& n) { return girl.child<stage::Container>(n); };
     static const std::map<std::string, std::vector<std::string>> kGroups = {
-        {"hood", {"cape1", "cape2", "cape3"}}, {"cape", {"cape4", "cape5", "clasps"}}, {"hair", {"hair", "hair2"}}};
+        {"hood", {"cape1", "cape2", "cape3"}}, {"cape", {"cape4", "cape5", "clasps"}}, {"hair", {"hair", "hair2"}},
+        {"scarf", {"scarf"}}};
     if (auto group = kGroups.find(name); group != kGroups.end()) {
         for (const auto& n : group->second)
             if (auto* layer = layerNamed(n)) showOnFrame(*layer, design);

@@ -7,6 +7,7 @@ namespace art {
 void registerArt(stage::AssetLibrary& library)
 {
     registerDollArt(library);
+    registerDraggieArt(library);
     registerShellArt(library);
     registerMenuArt(library);
     registerFacePanelArt(library);

@@ -11,5 +11,6 @@ void registerMenuArt(stage::AssetLibrary&);       // art/menu/: xgirl, menuPanel
 void registerFacePanelArt(stage::AssetLibrary&);  // art/panels/: panel 1's previews and swatches
 void registerHairPanelArt(stage::AssetLibrary&);  // art/panels/: panel 2's previews and swatches
 void registerPatternArt(stage::AssetLibrary&);    // art/patterns/: the pattern bitmaps
+void registerDraggieArt(stage::AssetLibrary&);    // art/draggies/: the palette pieces of panels 3, 15, 16
 
 }  // namespace art

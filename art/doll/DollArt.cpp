@@ -108,9 +108,9 @@ const std::vector<LayerRow>& stacking()
         {d::kScarf, styled(w::capePart(w::CapePart::Scarf))},
         {d::kCape4, styled(w::capePart(w::CapePart::Cape4))},
         {d::kClasps, styled(w::capePart(w::CapePart::Clasps))},
-        {d::kEarrings, styled(w::earrings())},
         {d::kHairsContainer2, container()},
         {d::kHair, hairLayer(HairPart::Hair)},
+        {d::kEarrings, styled(w::earrings())},  // over the hair: long styles would hide them
         {d::kHairsContainer3, container()},
         {d::kBangs, hairLayer(HairPart::Bangs, false)},
         {d::kGlasses, styled(w::glasses())},

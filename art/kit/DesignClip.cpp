@@ -123,10 +123,12 @@ Layer garmentLayer(const std::vector<PieceDesign>& designs)
     // `shapes3` masks `gold` by its pixels' opacity, so the foil shows only where the first
     // pattern layer has paint: a mask works per pixel when both it and what it masks are cached.
     Layer layer;
+    // The pattern layers start hidden: a new doll wears pattern 1, "no pattern", so each design
+    // shows its own colour until the pattern engine draws into them and shows them.
     layer.add("shapes", std::move(shapes))
-        .add("shapes3", std::move(shapes3))
+        .add("shapes3", std::move(shapes3), false)
         .cached()
-        .add("shapes2", std::move(shapes2))
+        .add("shapes2", std::move(shapes2), false)
         .add("gold", std::move(gold), false)
         .cached()
         .add("lines", std::move(lines));

@@ -76,8 +76,8 @@ void showDesign(stage::Container& layer, int frame);
 // The standard sub-layers of a patterned garment piece from one silhouette and one outline per
 // design: `lines` (the outline and shading), `shapes` (the silhouette in the neutral fill),
 // `shapes2` and `shapes3` (copies of the silhouette: the pattern layers, whose first child is
-// the Shape whose first fill the pattern engine replaces) and `gold` (the silhouette in foil,
-// hidden until the gold toggle shows it). A solid tint replaces the fill's colour, so `fill` is
+// the Shape whose first fill the pattern engine replaces; hidden until a pattern is drawn) and
+// `gold` (the silhouette in foil, hidden until the gold toggle shows it). A solid tint replaces the fill's colour, so `fill` is
 // only the design's own colour before the player picks one (and in its preview until then).
 struct PieceDesign {
     stage::GraphicsData silhouette;        // a filled path, colour ignored

@@ -1,10 +1,13 @@
 // Panels 3 to 17: one routine over a table of the panels' names, tabs and titles; the draggie
-// panels add their tool column from the table of the draggie panels' names in assets/MenuContract.h.
+// panels add their tool column from the table of the draggie panels' names in assets/MenuContract.h,
+// with the placement pictures of art/draggies/PlacementPictures.h.
 #include "art/menu/PanelArt.h"
 
 #include <string_view>
 #include <vector>
 
+#include "art/draggies/PlacementPictures.h"
+#include "art/kit/Palette.h"
 #include "art/kit/Path.h"
 #include "art/menu/Icons.h"
 #include "art/menu/MenuKit.h"
@@ -69,28 +72,61 @@ stage::GraphicsData toolIcon(int index)
     }
 }
 
-// The placement indicator: a round button whose frame N pictures level N: a stack of layers
-// with layer N lit, and the number N beside it.
-std::unique_ptr<stage::Clip> placementIndicator(std::string_view name, int levels)
+// The draggie tools sit over the doll's arm on phones: a white halo round the face and a deep
+// rim keep them readable over any colour she wears.
+stage::GraphicsData toolFace()
 {
-    auto face = std::make_shared<const stage::GraphicsData>(roundButtonFace());
-    auto faceSymbol = stage::makeSymbol([face] { return std::make_unique<stage::Shape>(face); });
+    const double r = kMinButton / 2;
+    stage::GraphicsData face;
+    face.beginFill(withAlpha(ui::kButton, 0.85)).drawCircle(0, 1, r + 4).endFill();
+    face.append(roundButtonFace());
+    face.lineStyle(3.5, ui::kAccentDark).drawCircle(0, 0, r - 1.5).lineStyle(0);
+    return face;
+}
+
+std::unique_ptr<stage::Clip> toolButton(const std::string& name, const stage::GraphicsData& icon)
+{
+    auto button = std::make_unique<stage::Clip>();
+    button->setName(name);
+    button->addChild(std::make_unique<stage::Shape>(std::make_shared<const stage::GraphicsData>(toolFace())));
+    button->addChild(std::make_unique<stage::Shape>(std::make_shared<const stage::GraphicsData>(icon)));
+    return button;
+}
+
+stage::Symbol shapeSymbol(stage::GraphicsData g)
+{
+    auto shared = std::make_shared<const stage::GraphicsData>(std::move(g));
+    return stage::makeSymbol([shared] { return std::make_unique<stage::Shape>(shared); });
+}
+
+// The placement indicator: a tool button whose frame N pictures level N of its panel (a little
+// doll with a star where the level puts a piece) with the number N in a badge.
+std::unique_ptr<stage::Clip> placementIndicator(const assets::menu::DraggiePanelNames& names)
+{
+    auto faceSymbol = shapeSymbol(toolFace());
+    const auto pictures = draggies::placementPictures(names.panel, 31);
     auto timeline = std::make_shared<stage::Timeline>();
-    for (int level = 1; level <= levels; ++level) {
+    for (int level = 1; level <= names.placementFrames; ++level) {
         auto& frame = timeline->addFrame();
         frame.placements.push_back({"face", faceSymbol});
-        auto bars = std::make_shared<const stage::GraphicsData>(art::transformed(
-            icons::levels(kIcon * 0.62, ui::kInk, ui::kAccent, level, levels), stage::Matrix::translation(-12, 0)));
-        frame.placements.push_back({"layers", stage::makeSymbol([bars] { return std::make_unique<stage::Shape>(bars); })});
+        if (size_t(level) <= pictures.size())
+            frame.placements.push_back({"picture", shapeSymbol(art::transformed(pictures[size_t(level - 1)],
+                                                                               stage::Matrix::translation(-7, -3)))});
+        stage::GraphicsData badge;
+        badge.lineStyle(2, ui::kButton).beginFill(ui::kAccentDark).drawCircle(0, 0, 14).endFill().lineStyle(0);
+        stage::Placement badgePlacement{"badge", shapeSymbol(std::move(badge))};
+        badgePlacement.x = 25;
+        badgePlacement.y = 22;
+        frame.placements.push_back(badgePlacement);
         stage::Placement number;
         number.name = "level";
-        number.symbol = stage::makeSymbol([level] { return makeLabel(std::to_string(level), 30, ui::kAccentDark); });
-        number.x = 16;
-        number.y = 11;
+        number.symbol = stage::makeSymbol([level] { return makeLabel(std::to_string(level), 22, ui::kButton); });
+        number.x = 25;
+        number.y = 30;
         frame.placements.push_back(number);
     }
     auto clip = std::make_unique<stage::Clip>(timeline);
-    clip->setName(std::string(name));
+    clip->setName(std::string(names.placement));
     clip->runFirstFrame();
     return clip;
 }
@@ -99,12 +135,11 @@ void addToolColumn(stage::Clip& panel, const assets::menu::DraggiePanelNames& na
 {
     for (int i = 0; i < int(names.tools.size()); ++i) {
         std::string name(names.tools[size_t(i)]);
-        auto button = i == 3 ? placementIndicator(names.placement, names.placementFrames)
-                             : makeRoundButton(name, toolIcon(i));
+        auto button = i == 3 ? placementIndicator(names) : toolButton(name, toolIcon(i));
         button->setPosition(kToolX, kToolTopY + i * kToolPitch);
         panel.addChild(std::move(button));
     }
-    auto clear = makeRoundButton(std::string(names.clear), icons::bin(kIcon, ui::kInk));
+    auto clear = toolButton(std::string(names.clear), icons::bin(kIcon, ui::kInk));
     clear->setPosition(kClearX, kToolTopY + 5 * kToolPitch);
     panel.addChild(std::move(clear));
 }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include <sys/wait.h>
 
 namespace {
@@ -45,10 +47,11 @@ INSTANTIATE_TEST_SUITE_P(Bad, ArtSheetCommandLineTest, testing::ValuesIn(kBadCom
 TEST(ArtSheetTest, WritesOneSheetPerFamily)
 {
     if (!fs::exists(kTool)) GTEST_SKIP() << "build the poppet-artsheet target first";
-    const fs::path out = fs::temp_directory_path() / "poppet-artsheet-test";
+    // A folder of this run's own: other runs of the suite may write sheets at the same time.
+    const fs::path out = fs::temp_directory_path() / ("poppet-artsheet-test-" + std::to_string(::getpid()));
     fs::remove_all(out);
     ASSERT_EQ(run(out.string()), 0);
-    for (const char* family : {"doll", "shell", "menu", "facePanel", "hairPanel"}) {
+    for (const char* family : {"doll", "shell", "menu", "facePanel", "hairPanel", "wardrobe", "patterns"}) {
         const fs::path sheet = out / (std::string(family) + ".png");
         ASSERT_TRUE(fs::exists(sheet)) << sheet;
         EXPECT_GT(fs::file_size(sheet), 1000u) << sheet;

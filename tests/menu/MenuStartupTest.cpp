@@ -184,6 +184,7 @@ TEST_P(AccessoryStartTest, PreviewsShowTheirDesignsAndTheDollsPlacementAndTint)
         strip->addChild(std::move(preview));
     }
     auto& panel = h.get<stage::Container>(std::string(kMenu) + ".panels" + std::to_string(c.panel));
+    if (stage::Node* drawn = panel.childByName(c.strip)) panel.removeChild(*drawn);  // the art's own row
     auto& previews = static_cast<stage::Container&>(panel.addChild(std::move(strip)));
     const std::string doll = std::string(kGirl) + "." + c.strip + ".";
     if (c.takesTheDollsTransform) {

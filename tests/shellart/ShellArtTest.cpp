@@ -5,6 +5,7 @@
 // classes: these are looks, not behaviour).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -203,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(QualityBar, TouchTargetTest, testing::ValuesIn(kTargets
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The menu's frame: apart from the draggie panels' tool columns, which stand beside the doll,
-// every shown control of panels 3 to 17 lies in the bottom 480 units of the 1200-unit art and
-// within the 720 units a phone shows.
+// every shown control of panels 3 to 17 (of a scrolling strip, its window) lies in the bottom
+// 480 units of the 1200-unit art and within the 720 units a phone shows.
 class MenuFrameTest : public testing::TestWithParam<int> {};
 
 bool isToolButton(int panel, const std::string& name)
@@ -226,6 +227,12 @@ TEST_P(MenuFrameTest, ControlsInTheBottomOfTheFrame)
     for (const auto& child : panel->children()) {
         if (!child->visible() || isToolButton(n, child->name())) continue;
         stage::Rect b = child->boundsIn(panel.get());
+        // A strip that scrolls shows only through its window, the mask it is drawn in.
+        if (const stage::Node* mask = child->mask()) {
+            const stage::Rect w = mask->boundsIn(panel.get());
+            const double l = std::max(b.x, w.x), t = std::max(b.y, w.y);
+            b = {l, t, std::min(b.right(), w.right()) - l, std::min(b.bottom(), w.bottom()) - t};
+        }
         EXPECT_GE(b.y, 710) << child->name();
         EXPECT_LE(b.bottom(), 1205) << child->name();
         EXPECT_GE(b.x, -360) << child->name();
