@@ -60,26 +60,6 @@ stage::Clip& subLayer(stage::Container& piece, std::string_view name, Rgba colou
     return named(piece, std::move(layer), std::string(name));
 }
 
-// A piece, preview or swatch with the five sub-layers of a patterned garment, back to front as
-// the art stacks them; `shapes3` and `gold` are cached so the foil follows the pattern's paint.
-// A piece starts as pattern 1 shows it, its pattern layers hidden; a swatch shows its pattern.
-enum class Kind { Piece, Swatch };
-std::unique_ptr<stage::Clip> garmentPiece(std::string name, Kind kind = Kind::Piece)
-{
-    auto piece = std::make_unique<stage::Clip>();
-    piece->setName(std::move(name));
-    subLayer(*piece, d::kShapes, kNeutral);
-    auto& shapes3 = subLayer(*piece, d::kShapes3, Rgba::fromHex(0x9b59b6));
-    shapes3.setCacheAsBitmap(true);
-    shapes3.setVisible(kind == Kind::Swatch);
-    subLayer(*piece, d::kShapes2, Rgba::fromHex(0x8e44ad)).setVisible(kind == Kind::Swatch);
-    auto& gold = subLayer(*piece, d::kGold, Rgba::fromHex(0xd4af37));
-    gold.setVisible(false);
-    gold.setCacheAsBitmap(true);
-    subLayer(*piece, d::kLines, kInk);
-    return piece;
-}
-
 // A clip of `frames` frames, frame N showing a bar N units wide (a style to send frames to).
 std::unique_ptr<stage::Clip> framedLayer(int frames, Rgba colour)
 {
@@ -93,6 +73,32 @@ std::unique_ptr<stage::Clip> framedLayer(int frames, Rgba colour)
     auto clip = std::make_unique<stage::Clip>(timeline);
     clip->runFirstFrame();
     return clip;
+}
+
+// A piece, preview or swatch with the five sub-layers of a patterned garment, back to front as
+// the art stacks them; `shapes3` and `gold` are cached so the foil follows the pattern's paint.
+// A piece starts as pattern 1 shows it, its pattern layers hidden; a swatch shows its pattern.
+enum class Kind { Piece, Swatch };
+std::unique_ptr<stage::Clip> garmentPiece(std::string name, Kind kind = Kind::Piece)
+{
+    auto piece = std::make_unique<stage::Clip>();
+    piece->setName(std::move(name));
+    subLayer(*piece, d::kShapes, kNeutral);
+    if (kind == Kind::Swatch) {
+        // A swatch's pattern layers show pattern N on frame N.
+        named(*piece, framedLayer(g::kPatterns, Rgba::fromHex(0x9b59b6)), std::string(d::kShapes3)).setCacheAsBitmap(true);
+        named(*piece, framedLayer(g::kPatterns, Rgba::fromHex(0x8e44ad)), std::string(d::kShapes2));
+    } else {
+        auto& shapes3 = subLayer(*piece, d::kShapes3, Rgba::fromHex(0x9b59b6));
+        shapes3.setCacheAsBitmap(true);
+        shapes3.setVisible(false);
+        subLayer(*piece, d::kShapes2, Rgba::fromHex(0x8e44ad)).setVisible(false);
+    }
+    auto& gold = subLayer(*piece, d::kGold, Rgba::fromHex(0xd4af37));
+    gold.setVisible(false);
+    gold.setCacheAsBitmap(true);
+    subLayer(*piece, d::kLines, kInk);
+    return piece;
 }
 
 std::unique_ptr<stage::Clip> collarPiece(std::string name)
