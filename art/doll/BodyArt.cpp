@@ -2,6 +2,7 @@
 
 #include "art/BodyTemplate.h"
 #include "art/doll/FaceArt.h"
+#include "art/doll/HandsAndFeet.h"
 #include "art/doll/UnderwearArt.h"
 #include "art/kit/Band.h"
 #include "art/kit/DesignClip.h"
@@ -30,15 +31,16 @@ Path makeSkinHalf()
     p.cubicTo({17, 178}, {36, 178}, kShoulderSlope.bottom);        // the slope of the shoulder
     p.cubicTo({63, 182}, {69, 190}, {69.5, 202});              // shoulder
     p.smoothTo({{76, 230}, {83, 256}, {89, 285}, {95.5, 314}}); // outer arm
-    p.smoothTo({{100, 330}, {99.5, 344}, {94, 351.5}, {88, 351}, {85.5, 344}});  // hand
-    p.smoothTo({{81, 336}, {80.5, 328}, {84.5, 318}});         // thumb
+    p.smoothTo(handPoints());                                  // hand and thumb
     p.smoothTo({{78, 286}, {72, 257}, {64, 231}, kTorsoSide.top}); // inner arm up to the armpit
     // Side, waist, hip and thigh as one run, so the waist and the hip curve without a corner.
     p.smoothTo({{48, 222}, {42, 246}, {34, 270}, {43, 290}, {52, 312}, {52.5, 330}, {49, 365}, {40, 405},
                 kTorsoSide.bottom});
-    p.smoothTo({{33.5, 480}, {27, 522}, {21, 561}});           // calf to the ankle
-    p.smoothTo({{24.5, 578}, {27, 591}, {23, 597}, {12, 597.5}, {9, 590}, {10.5, 574}, {11, 560}});  // foot
-    p.smoothTo({{12.5, 530}, {13.5, 495}, {13, 445}});         // inner calf to the knee
+    // Calf, foot and inner calf as one run, so the ankles curve without a corner.
+    std::vector<Point> leg = {{33.5, 480}, kCalfOuter};
+    leg.insert(leg.end(), footPoints().begin(), footPoints().end());
+    leg.insert(leg.end(), {{13.5, 495}, {13, 445}});
+    p.smoothTo(leg);
     p.smoothTo({{10, 400}, {5, 360}, kInnerThigh.top});        // inner thigh
     return p;
 }
@@ -81,9 +83,8 @@ stage::GraphicsData skinLines()
     Path knee;
     knee.moveTo({18, 448}).cubicTo({22, 452}, {27, 451}, {29, 447});
     stroke(g, withMirror(knee), 1, withAlpha(line, 0.3));
-    Path fingers;
-    fingers.moveTo({93, 338}).cubicTo({94, 343}, {93.5, 347}, {92, 350});
-    stroke(g, withMirror(fingers), 0.9, withAlpha(line, 0.45));
+    for (const Path& finger : fingerLines()) stroke(g, withMirror(finger), 0.8, withAlpha(line, 0.5));
+    for (const Path& toe : toeLines()) stroke(g, withMirror(toe), 0.8, withAlpha(line, 0.45));
     return g;
 }
 

@@ -9,7 +9,7 @@ namespace art::wardrobe {
 
 namespace {
 
-constexpr double kRunEnd = 343.9;       // both arm runs end at the hand, at 344
+constexpr double kRunEnd = 342.1;       // both arm runs end on the fingers, at 342.2
 constexpr double kInnerStart = 208.5;   // below the armpit, where the arm leaves the torso
 constexpr double kBeyond = 25;          // edges are taken this far past a cut, then cut
 constexpr double kSettle = 9;           // below the top of the shoulder, the height a set-in piece takes to reach its ease

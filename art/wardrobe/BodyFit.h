@@ -14,8 +14,8 @@
 namespace art::wardrobe {
 
 // Runs of the skin's right outline along the arm; both ends are vertices of the outline.
-inline constexpr SkinRun kOuterArm{{14.5, 170}, {99.5, 344}};  // neck, shoulder, outer arm, hand
-inline constexpr SkinRun kInnerArm{{53.5, 205}, {85.5, 344}};  // armpit, inner arm, thumb
+inline constexpr SkinRun kOuterArm{{14.5, 170}, {98.3, 342.2}};  // neck, shoulder, outer arm, little finger
+inline constexpr SkinRun kInnerArm{{53.5, 205}, {88.5, 342.2}};  // armpit, inner arm, thumb, index finger
 inline constexpr SkinRun kShoulderCap{{14.5, 170}, {69.5, 202}};  // neck over the shoulder's round
 
 // Fabric lies this close over the top of the shoulder, whatever its ease elsewhere.

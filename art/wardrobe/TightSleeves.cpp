@@ -63,12 +63,12 @@ Path net(const ArmPiece& arm, double y0, double y1)
 
 // Across the knuckles to the thumb, up between the thumb and the palm, and round the thumb's
 // root to the inner edge: the thumb comes out through its loop.
-const std::vector<Point> kThumbHole = {{88.4, 334.6}, {87.4, 330.5}, {86.2, 327}, {83.8, 324.8}, {81.4, 323.6}};
+const std::vector<Point> kThumbHole = {{88.4, 334.0}, {87.7, 330.6}, {86.9, 327.6}, {85.5, 325.2}, {83.6, 322.8}};
 
 Path thumbLoop()
 {
     Path p;
-    p.moveTo({88.2, 334}).smoothTo({{87.2, 330.5}, {86, 327.2}, {83.7, 325.1}, {81.6, 324}}, 0.6);
+    p.moveTo({88.2, 333.4}).smoothTo({{87.5, 330.4}, {86.7, 327.7}, {85.4, 325.6}, {83.9, 323.6}}, 0.6);
     return p;
 }
 
