@@ -13,6 +13,7 @@ void registerArt(stage::AssetLibrary& library)
     registerFacePanelArt(library);
     registerHairPanelArt(library);
     registerPatternArt(library);
+    registerGarmentPanelArt(library);
 }
 
 }  // namespace art

@@ -12,5 +12,6 @@ void registerFacePanelArt(stage::AssetLibrary&);  // art/panels/: panel 1's prev
 void registerHairPanelArt(stage::AssetLibrary&);  // art/panels/: panel 2's previews and swatches
 void registerPatternArt(stage::AssetLibrary&);    // art/patterns/: the pattern bitmaps
 void registerDraggieArt(stage::AssetLibrary&);    // art/draggies/: the palette pieces of panels 3, 15, 16
+void registerGarmentPanelArt(stage::AssetLibrary&);  // art/panels/: panels 4-10's preview classes, pattern palette
 
 }  // namespace art

@@ -204,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(QualityBar, TouchTargetTest, testing::ValuesIn(kTargets
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The menu's frame: apart from the draggie panels' tool columns, which stand beside the doll,
-// every shown control of panels 3 to 17 (of a scrolling strip, its window) lies in the bottom
-// 480 units of the 1200-unit art and within the 720 units a phone shows.
+// every shown control of panels 3 to 17 lies in the bottom 480 units of the 1200-unit art and
+// within the 720 units a phone shows (as far as its mask lets it show).
 class MenuFrameTest : public testing::TestWithParam<int> {};
 
 bool isToolButton(int panel, const std::string& name)
@@ -225,13 +225,13 @@ TEST_P(MenuFrameTest, ControlsInTheBottomOfTheFrame)
     auto panel = makeClip(assets::menu::panelName(n));
     ASSERT_TRUE(panel);
     for (const auto& child : panel->children()) {
-        if (!child->visible() || isToolButton(n, child->name())) continue;
-        stage::Rect b = child->boundsIn(panel.get());
-        // A strip that scrolls shows only through its window, the mask it is drawn in.
+        if (!child->visible() || child->isMask() || isToolButton(n, child->name())) continue;
+        // In the menu's units, and only what shows: a strip scrolls under its window.
+        stage::Rect b = panel->matrix().map(child->boundsIn(panel.get()));
         if (const stage::Node* mask = child->mask()) {
-            const stage::Rect w = mask->boundsIn(panel.get());
-            const double l = std::max(b.x, w.x), t = std::max(b.y, w.y);
-            b = {l, t, std::min(b.right(), w.right()) - l, std::min(b.bottom(), w.bottom()) - t};
+            const stage::Rect m = panel->matrix().map(mask->boundsIn(panel.get()));
+            const double x1 = std::max(b.x, m.x), y1 = std::max(b.y, m.y);
+            b = {x1, y1, std::min(b.right(), m.right()) - x1, std::min(b.bottom(), m.bottom()) - y1};
         }
         EXPECT_GE(b.y, 710) << child->name();
         EXPECT_LE(b.bottom(), 1205) << child->name();
