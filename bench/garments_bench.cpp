@@ -1,8 +1,9 @@
-// Garment picks as the player makes them, at 1170 x 2532: a tap on a pattern swatch of the tops'
-// palette (the pattern drawn into every top and lower top, on the doll and in the panel, and the
-// swatch's style copied onto each), a tap on a swatch of the tops' colour strip (every piece and
-// swatch re-tinted), a tap on a pattern swatch of the jacket's palette (the previews only), each
-// followed by the render of the frame that shows it. The baseline is the whole frame drawn again.
+// Garment picks as the player makes them, at 1170 x 2532, on a doll that wears a top, a lower
+// top and two jackets: a tap on a pattern swatch of the tops' palette (the pattern drawn into
+// all 14 tops and 8 lower tops, on the doll and in the panel, and the swatch's style copied onto
+// each), a tap on a swatch of the tops' colour strip (every piece and the 18 swatches
+// re-tinted), a tap on a pattern swatch of the jacket's palette (the 12 previews), each followed
+// by the render of the frame that shows it. The baseline is the whole frame drawn again.
 // The taps without their render are timed too, to tell the handlers' cost from the drawing's.
 // Prints Google Benchmark's table, then candidate / baseline from the medians; peakMB is the
 // process's peak resident size.
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "art/Art.h"
 #include "bench/support/BenchSupport.h"
@@ -24,9 +26,10 @@ namespace {
 
 const std::string kMenu = "characters.#top.panels";
 
-// The game on a big phone, dressing the first character on one panel and tab.
+// The game on a big phone, dressing the first character on one panel and tab after the taps
+// that dress it (the pieces a pick shows on the doll).
 struct Game {
-    Game(int panel, int tab)
+    Game(int panel, int tab, const std::vector<std::string>& dressing)
         : host(options(), [](stage::AssetLibrary& library) {
               art::registerArt(library);
               poppet::registerGame(library);
@@ -37,7 +40,9 @@ struct Game {
         host.tapNode("titleScreen.playGame");
         host.tick(2);
         while (menu().currentPanel < panel) tap(kMenu + ".nextPanel");
-        tap(kMenu + ".panels" + std::to_string(panel) + ".tab" + std::to_string(tab));
+        const std::string panelPath = kMenu + ".panels" + std::to_string(panel) + ".";
+        for (const std::string& control : dressing) tap(panelPath + control);
+        tap(panelPath + "tab" + std::to_string(tab));
         host.stage().renderIfNeeded();
     }
     static host::HeadlessOptions options()
@@ -69,11 +74,17 @@ struct Game {
     host::HeadlessHost host;
 };
 
+// What each panel's game wears before the picks: a top with a lower part, two jackets.
+const std::map<int, std::vector<std::string>> kDressing = {
+    {4, {"tab1", "tops.#3", "tab2", "topsBot.#2"}},
+    {9, {"tab2", "jacket.#1", "jacket.#4"}},
+};
+
 Game& gameOn(int panel, int tab)
 {
     static std::map<int, std::unique_ptr<Game>> games;
     auto& game = games[panel];
-    if (!game) game = std::make_unique<Game>(panel, tab);
+    if (!game) game = std::make_unique<Game>(panel, tab, kDressing.at(panel));
     return *game;
 }
 
