@@ -135,6 +135,12 @@ TEST_P(PlayThroughTest, EveryStyleShowsOnTheDollAndThePaletteMirrorsIt)
         EXPECT_TRUE(part(*n, "gold").visible());
         EXPECT_EQ(part(*n, "gold").mask(), &part(*n, "shapes3"));
     }
+    // The palette's reset brings back its own colours and clears its pattern colours.
+    ASSERT_TRUE(tap(control("Pattern.reset")));
+    stage::Node& baroque = h.get<stage::Node>(kMenuPath + "panels" + std::to_string(g.panel) + "." + control("Pattern.pattern2"));
+    EXPECT_EQ(part(baroque, "shapes").colorTransform(), stage::ColorTransform::solid(stage::Rgba::fromHex(0xFFE17E)));
+    EXPECT_EQ(part(baroque, "lines").colorTransform(), stage::ColorTransform::solid(stage::Rgba::fromHex(0xC29554)));
+    EXPECT_TRUE(part(swatch, "shapes3").colorTransform().isIdentity());
     if (!g.perPiece) return;
     // A piece picked now is dressed in the previews' look: pattern 18, its colours, gold.
     if (!g.previewsTab.empty() && g.previewsTab != g.styleTab) ASSERT_TRUE(tap(g.previewsTab));

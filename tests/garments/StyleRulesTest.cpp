@@ -118,8 +118,11 @@ TEST_P(StyleRuleTest, TheReleaseOfASwipePicksNothingATapPicks)
         const std::string layer = std::string(strip) == "Colours" ? "shapes" : std::string(strip) == "PatternColours" ? "shapes3" : "shapes2";
         stage::Node& first = partOf(*walk().front(), layer);
         const stage::ColorTransform before = first.colorTransform();
+        stage::Node& worn = *walk().front()->parent();
+        const std::vector<bool> shownBefore = shownOf(worn);
         f.swipe(GetParam().panel, control(strip), 45);
         EXPECT_EQ(first.colorTransform(), before);
+        EXPECT_EQ(shownOf(worn), shownBefore);  // no fallback either
         ASSERT_TRUE(f.tap(GetParam().panel, control(std::string(strip) + ".#0")));
         EXPECT_EQ(tintOf(first), int(swatchFill(0).hex()));
     }
