@@ -11,7 +11,6 @@
 #include <string>
 
 #include "assets/DollContract.h"
-#include "assets/PatternContract.h"
 #include "core/Layers.h"
 #include "menu/ColourStrip.h"
 #include "menu/GarmentRules.h"
