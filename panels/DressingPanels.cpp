@@ -6,21 +6,24 @@
 
 #include "menu/DonePanel.h"
 #include "menu/MenuPanel.h"
+#include "panels/CapePanel.h"
 #include "panels/CollarJacketPanel.h"
 #include "panels/FacePanel.h"
 #include "panels/GlovesPanel.h"
 #include "panels/HairPanel.h"
+#include "panels/JewelleryPanel.h"
 #include "panels/PantsPanel.h"
+#include "panels/ShoesPanel.h"
 #include "panels/SkirtPanel.h"
 #include "panels/SleevesPanel.h"
 #include "panels/TightSleevesPanel.h"
 #include "panels/TopsPanel.h"
+#include "panels/WingsBeltGlassesPanel.h"
 
 namespace poppet {
 
 namespace {
 
-constexpr SwipeEnd kOpening = SwipeEnd::OnOpening;
 constexpr SwipeEnd kBoth = SwipeEnd::OnOpeningAndClosing;
 
 void draggieTabSelected(MenuPanel& menu, int tab) { menu.currentDraggieTab = tab; }
@@ -41,10 +44,10 @@ Navigator dressingPanels()
         skirtPanel(),
         collarJacketPanel(),
         glovesPanel(),
-        {.panel = 11, .zoom = {2, -500}, .swipe = kBoth},  // shoes and items
-        {.panel = 12, .zoom = {2, 0}, .swipe = kOpening},  // wings, belt, glasses
-        {.panel = 13, .zoom = {3, -50}, .swipe = kOpening},  // jewellery
-        {.panel = 14, .zoom = {2, 0}},                   // hood, cape, scarf
+        shoesPanel(),
+        wingsBeltGlassesPanel(),
+        jewelleryPanel(),
+        capePanel(),
         // fabric draggies and animals: they record their open tab
         {.panel = 15, .zoom = {2, 0}, .swipe = kBoth, .maskGoesStale = true, .tabSelected = draggieTabSelected},
         {.panel = 16, .zoom = {2, 0}, .swipe = kBoth, .maskGoesStale = true, .tabSelected = animalTabSelected},
