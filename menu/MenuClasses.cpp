@@ -6,6 +6,7 @@
 #include "assets/MenuContract.h"
 #include "core/ClassBinding.h"
 #include "menu/MenuPanel.h"
+#include "menu/PatternPalette.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Assert.h"
 
@@ -33,6 +34,7 @@ void registerMenuClasses(stage::AssetLibrary& library, MenuSetup setup)
     library.bindClass(std::string(assets::menu::kMenuPanel), [shared](stage::Node& node, stage::Stage& stage) {
         node.setBehaviour(std::make_unique<MenuPanel>(boundClip(node, assets::menu::kMenuPanel), stage, shared));
     });
+    bindPatternPalette(library);
     for (const std::string& key : {assets::menu::panelName(15), std::string(assets::menu::kAnimalPanelClass)}) {
         library.bindClass(key, [key](stage::Node& node, stage::Stage&) {
             stage::Clip& clip = boundClip(node, key);

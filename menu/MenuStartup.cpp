@@ -9,6 +9,7 @@
 #include "assets/HairPanelContract.h"
 #include "assets/MenuContract.h"
 #include "core/Layers.h"
+#include "menu/GarmentFamily.h"
 #include "menu/MenuPanel.h"
 #include "menu/MenuSetup.h"
 
@@ -190,6 +191,7 @@ void startUpMenu(MenuPanel& menu)
 
     // 6. Previews, tabs and placement indicators.
     for (const PreviewStartUp& row : previewStartUp()) startUpPreviews(menu, row);
+    for (const GarmentRow& row : garmentFamily()) framePatternSwatches(menu, row);
     for (const TabStartUp& row : kTabStartUp) startUpTabs(menu, row);
     startUpPlacements(menu);
 

@@ -7,10 +7,17 @@
 #include "menu/DonePanel.h"
 #include "menu/MenuPanel.h"
 #include "panels/CapePanel.h"
+#include "panels/CollarJacketPanel.h"
 #include "panels/FacePanel.h"
+#include "panels/GlovesPanel.h"
 #include "panels/HairPanel.h"
 #include "panels/JewelleryPanel.h"
+#include "panels/PantsPanel.h"
 #include "panels/ShoesPanel.h"
+#include "panels/SkirtPanel.h"
+#include "panels/SleevesPanel.h"
+#include "panels/TightSleevesPanel.h"
+#include "panels/TopsPanel.h"
 #include "panels/WingsBeltGlassesPanel.h"
 
 namespace poppet {
@@ -30,13 +37,13 @@ Navigator dressingPanels()
         facePanel(),
         hairPanel(),
         {.panel = 3, .zoom = {2, 0}},                   // hair draggies
-        {.panel = 4, .zoom = {3, -150}, .swipe = kBoth},  // tops
-        {.panel = 5, .zoom = {3, -150}, .swipe = kBoth},  // sleeves
-        {.panel = 6, .zoom = {3, -150}, .swipe = kBoth},  // tight sleeves
-        {.panel = 7, .zoom = {2, -300}, .swipe = kBoth},  // pants
-        {.panel = 8, .zoom = {2, -300}, .swipe = kBoth},  // skirt
-        {.panel = 9, .zoom = {3, -200}, .swipe = kBoth},  // collar and jacket
-        {.panel = 10, .zoom = {3, -250}, .swipe = kBoth},  // gloves
+        topsPanel(),
+        sleevesPanel(),
+        tightSleevesPanel(),
+        pantsPanel(),
+        skirtPanel(),
+        collarJacketPanel(),
+        glovesPanel(),
         shoesPanel(),
         wingsBeltGlassesPanel(),
         jewelleryPanel(),
