@@ -92,8 +92,10 @@ Swatches swatchDesigns(stage::AssetLibrary& library)
         Layer l;
         l.add(std::string(d::kShapes), std::vector<GraphicsData>{recoloured(fabric, kFabric)})
             .add(std::string(d::kShapes3), pattern1)
+            .cached()  // the gold's mask, by its pixels: the foil shows in the pattern's shape
             .add(std::string(d::kShapes2), pattern2)
             .add(std::string(d::kGold), std::vector<GraphicsData>{kit.sub(d::kGold)->design(1)}, false)
+            .cached()
             .add(std::string(d::kLines), std::move(lines));
         return l;
     };
