@@ -1,7 +1,8 @@
-// The registration of the seventeen panels. A panel with handlers of its own exports its row
+// The registration of the panels of this layer. A panel with handlers of its own exports its row
 // from its source pair (facePanel() in panels/FacePanel.h); the others are plain rows here:
 // their zoom, when swipe tracking ends and whether the fabric mask goes stale, with their tabs
-// wired by the navigator's tab routine. A new panel replaces its plain row with its own.
+// wired by the navigator's tab routine. A new panel replaces its plain row with its own. The
+// draggie panels 3, 15 and 16 live in draggies/, above this layer, and the shell adds their rows.
 #include "panels/DressingPanels.h"
 
 #include "menu/DonePanel.h"
@@ -16,9 +17,6 @@ namespace {
 constexpr SwipeEnd kOpening = SwipeEnd::OnOpening;
 constexpr SwipeEnd kBoth = SwipeEnd::OnOpeningAndClosing;
 
-void draggieTabSelected(MenuPanel& menu, int tab) { menu.currentDraggieTab = tab; }
-void animalTabSelected(MenuPanel& menu, int tab) { menu.currentAnimalTab = tab; }
-
 }  // namespace
 
 Navigator dressingPanels()
@@ -26,7 +24,6 @@ Navigator dressingPanels()
     const PanelRow rows[] = {
         facePanel(),
         hairPanel(),
-        {.panel = 3, .zoom = {2, 0}},                   // hair draggies
         {.panel = 4, .zoom = {3, -150}, .swipe = kBoth},  // tops
         {.panel = 5, .zoom = {3, -150}, .swipe = kBoth},  // sleeves
         {.panel = 6, .zoom = {3, -150}, .swipe = kBoth},  // tight sleeves
@@ -38,9 +35,6 @@ Navigator dressingPanels()
         {.panel = 12, .zoom = {2, 0}, .swipe = kOpening},  // wings, belt, glasses
         {.panel = 13, .zoom = {3, -50}, .swipe = kOpening},  // jewellery
         {.panel = 14, .zoom = {2, 0}},                   // hood, cape, scarf
-        // fabric draggies and animals: they record their open tab
-        {.panel = 15, .zoom = {2, 0}, .swipe = kBoth, .maskGoesStale = true, .tabSelected = draggieTabSelected},
-        {.panel = 16, .zoom = {2, 0}, .swipe = kBoth, .maskGoesStale = true, .tabSelected = animalTabSelected},
         donePanel(),
     };
     Navigator navigator;

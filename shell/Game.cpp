@@ -1,6 +1,9 @@
 #include "shell/Game.h"
 
+#include <utility>
+
 #include "character/CharacterClasses.h"
+#include "draggies/DraggiePanels.h"
 #include "menu/MenuClasses.h"
 #include "panels/DressingPanels.h"
 #include "panels/GirlInit.h"
@@ -14,7 +17,9 @@ void registerGame(stage::AssetLibrary& library)
     registerSceneClasses(library);
     registerCharacterClasses(library);
     // The menu is handed what it cannot include: every panel's row and the initial look.
-    registerMenuClasses(library, MenuSetup{dressingPanels(), girlInit});
+    Navigator navigator = dressingPanels();
+    for (const PanelRow& row : draggiePanels()) navigator.add(row);
+    registerMenuClasses(library, MenuSetup{std::move(navigator), girlInit});
 }
 
 }  // namespace poppet
