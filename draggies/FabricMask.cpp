@@ -31,14 +31,20 @@ namespace {
 namespace d = assets::doll;
 
 // What must not reach the silhouette: everything of the doll that is not a garment, the
-// draggies of the other levels, the menu and the lit copy. What stays is the garments, the
-// belt, headband and scarf, and the fabric draggies already placed.
-constexpr std::array<std::string_view, 25> kHiddenForCapture = {
+// draggies of every level, the menu and the lit copy. What stays is the garments, the belt,
+// headband and scarf.
+//
+// The fabric draggies already placed are kept out too. Drawn whole, each would widen the mask
+// by its own outline and so show whole, off the garments, after the next capture; drawn through
+// the previous mask, each would keep the silhouette of a garment taken off. Kept out, every
+// fabric draggie follows the garments worn at the latest capture.
+constexpr std::array<std::string_view, 26> kHiddenForCapture = {
     d::kDraggieContainer,  d::kHairsContainer,  d::kGlasses,    d::kBangs,           d::kPullBack,
     d::kHair,              d::kDraggieContainer2, d::kHairsContainer2, d::kCape1,   d::kCape2,
     d::kCape3,             d::kCape4,           d::kCape5,      d::kClasps,          d::kEarrings,
     d::kBracelets,         d::kNecklace,        d::kBody,       d::kDraggieContainer3, d::kHairsContainer3,
     d::kSkirt2,            d::kHair2,           d::kHairsContainer4, d::kWings,      d::kDraggieContainer4,
+    d::kFabricContainer,
 };
 
 constexpr int kCaptureWidth = 800;
@@ -78,7 +84,7 @@ void createFabricMask(MenuPanel& menu)
     auto* fabric = doll ? doll->child<stage::Container>(d::kFabricContainer) : nullptr;
     if (!character || !masks || !fabric) return;
 
-    // 1. The previous mask image goes; the fabric draggies enter the new capture whole.
+    // 1. The previous mask image goes.
     fabric->setMask(nullptr);
     masks->discardChildren();
 

@@ -10,7 +10,7 @@ namespace poppet {
 
 class MenuPanel;
 
-// Removes the previous mask image, hides all but the garments, captures the character with the
+// Removes the previous mask image, fades out all but the garments, captures the character with the
 // doll moved right by 400 into an 800 x 1200 surface, and makes that image, at half size and
 // moved left by 200 in `maskContainer`, the per-pixel mask of `fabricContainer`; then shows the
 // layers again, puts the doll back, clears `needsRedrawing` and writes "redrawn!".
