@@ -49,8 +49,7 @@ std::vector<std::string> paths(std::initializer_list<std::string_view> names)
 const std::array<DraggieKind, 3>& draggieKinds()
 {
     static const std::array<DraggieKind, 3> rows = {{
-        {.name = "hairDraggies",
-         .names = &hairNames,
+        {.names = &hairNames,
          .downFunction = "hairsDownFunction",
          .release = "releasehairs",
          .mouse = "mousehairs",
@@ -72,8 +71,7 @@ const std::array<DraggieKind, 3>& draggieKinds()
          .swipe = SwipeEnd::No,
          .cleared = paths({d::kHairsContainer, d::kHairsContainer2, d::kHairsContainer3, d::kHairsContainer4}),
          .coloursFrom = d::kHair},
-        {.name = "fabricDraggies",
-         .names = &fabricNames,
+        {.names = &fabricNames,
          .downFunction = "draggieDownFunction",
          .release = "releaseDraggies",
          .mouse = "mouseDraggies",
@@ -103,8 +101,7 @@ const std::array<DraggieKind, 3>& draggieKinds()
          .tabControls = {{m::kRibbon, 1}},
          .strips = {{dg::kDraggieColours, "draggieColoursClick", {{dg::kLines, true}, {dg::kShapes, false}}}},
          .alphas = {{dg::kDraggieAlpha, "draggieAlphaClick", dg::kShapes}}},
-        {.name = "animals",
-         .names = &animalNames,
+        {.names = &animalNames,
          .downFunction = "animalDownFunction",
          .release = "releaseAnimals",
          .mouse = "mouseAnimals",

@@ -68,7 +68,6 @@ struct TabControl {
 };
 
 struct DraggieKind {
-    const char* name;
     const assets::menu::DraggiePanelNames* names;  // panel, palette, tool buttons, clear, placement
 
     // The draggie handlers: press on a palette piece, release anywhere on the stage, press on a

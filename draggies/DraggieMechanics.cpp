@@ -50,11 +50,6 @@ const Level& levelRow(const DraggieKind& kind, int level)
     return kind.levels[size_t(level >= 1 && level <= n ? level - 1 : n - 1)];
 }
 
-stage::Node* control(MenuPanel& menu, const DraggieKind& kind, std::string_view name)
-{
-    return menu.panel(kind.names->panel).childByName(name);
-}
-
 MenuPanel* menuAt(const NodeRef& clip)
 {
     Node* node = clip.get();
@@ -155,7 +150,7 @@ void placementClick(MenuPanel& menu, const DraggieKind& kind)
 {
     int& level = menu.*kind.level;
     level = nextLevel(kind, level);
-    sendTo(control(menu, kind, kind.names->placement), level);
+    sendTo(panelControl(menu, kind, kind.names->placement), level);
 }
 
 // clearhairsToggle, clearDraggiesToggle, clearAnimalsToggle.
@@ -173,9 +168,14 @@ stage::Node* subLayerOf(stage::Node& piece, std::string_view name)
     return container && !name.empty() ? container->childByName(name) : nullptr;
 }
 
+stage::Node* panelControl(MenuPanel& menu, const DraggieKind& kind, std::string_view name)
+{
+    return menu.panel(kind.names->panel).childByName(name);
+}
+
 stage::Container* paletteOf(MenuPanel& menu, const DraggieKind& kind)
 {
-    return dynamic_cast<stage::Container*>(control(menu, kind, kind.names->palette));
+    return dynamic_cast<stage::Container*>(panelControl(menu, kind, kind.names->palette));
 }
 
 std::vector<stage::Node*> piecesOf(MenuPanel& menu, const DraggieKind& kind)
@@ -236,13 +236,13 @@ void attachPaletteHandlers(MenuPanel& menu, const DraggieKind& kind)
         piece->addListener(EventType::Press, std::string(kind.downFunction),
                            [m, &kind, piece](Event&) { copyOnPress(*m, kind, *piece); });
     for (const PaletteTool& tool : kind.tools)
-        if (Node* button = control(menu, kind, tool.button))
+        if (Node* button = panelControl(menu, kind, tool.button))
             button->addListener(EventType::Press, std::string(tool.key),
                                 [m, &kind, t = tool.transform](Event&) { transformPalette(*m, kind, t); });
-    if (Node* placement = control(menu, kind, kind.names->placement))
+    if (Node* placement = panelControl(menu, kind, kind.names->placement))
         placement->addListener(EventType::Click, std::string(kind.placementClick),
                                [m, &kind](Event&) { placementClick(*m, kind); });
-    if (Node* clear = control(menu, kind, kind.names->clear))
+    if (Node* clear = panelControl(menu, kind, kind.names->clear))
         clear->addListener(EventType::Click, std::string(kind.clearToggle), [m, &kind](Event&) { clearToggle(*m, kind); });
 }
 
@@ -250,11 +250,11 @@ void detachPaletteHandlers(MenuPanel& menu, const DraggieKind& kind)
 {
     for (Node* piece : piecesOf(menu, kind)) piece->removeListener(EventType::Press, std::string(kind.downFunction));
     for (const PaletteTool& tool : kind.tools)
-        if (Node* button = control(menu, kind, tool.button))
+        if (Node* button = panelControl(menu, kind, tool.button))
             button->removeListener(EventType::Press, std::string(tool.key));
-    if (Node* placement = control(menu, kind, kind.names->placement))
+    if (Node* placement = panelControl(menu, kind, kind.names->placement))
         placement->removeListener(EventType::Click, std::string(kind.placementClick));
-    if (Node* clear = control(menu, kind, kind.names->clear))
+    if (Node* clear = panelControl(menu, kind, kind.names->clear))
         clear->removeListener(EventType::Click, std::string(kind.clearToggle));
 }
 

@@ -19,6 +19,8 @@ namespace poppet {
 class MenuPanel;
 struct DraggieKind;
 
+// A control of the kind's panel by name (null when the art lacks it).
+stage::Node* panelControl(MenuPanel& menu, const DraggieKind& kind, std::string_view name);
 // The palette of the kind's panel and its pieces (null / empty when the art lacks it).
 stage::Container* paletteOf(MenuPanel& menu, const DraggieKind& kind);
 std::vector<stage::Node*> piecesOf(MenuPanel& menu, const DraggieKind& kind);

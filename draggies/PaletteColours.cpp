@@ -21,14 +21,9 @@ using stage::Event;
 using stage::EventType;
 using stage::Node;
 
-Node* control(MenuPanel& menu, const DraggieKind& kind, std::string_view name)
-{
-    return menu.panel(kind.names->panel).childByName(name);
-}
-
 stage::Container* containerControl(MenuPanel& menu, const DraggieKind& kind, std::string_view name)
 {
-    return dynamic_cast<stage::Container*>(control(menu, kind, name));
+    return dynamic_cast<stage::Container*>(panelControl(menu, kind, name));
 }
 
 // The range of palette children a tab shows, last included (null when the kind has no such tab).
@@ -99,7 +94,7 @@ void selectDraggieTab(MenuPanel& menu, const DraggieKind& kind, int tab)
     // Handlers stay as they are: a hidden piece simply cannot be pressed.
     for (int i = 0; i < int(pieces.size()); ++i) pieces[size_t(i)]->setVisible(range && inRange(*range, i));
     for (const TabControl& c : kind.tabControls)
-        if (Node* node = control(menu, kind, c.control)) node->setVisible(c.shownOnTab == tab);
+        if (Node* node = panelControl(menu, kind, c.control)) node->setVisible(c.shownOnTab == tab);
 }
 
 void attachColourHandlers(MenuPanel& menu, const DraggieKind& kind)
