@@ -1,7 +1,7 @@
-// The registration of the seventeen panels. A panel with handlers of its own exports its row
-// from its source pair (facePanel() in panels/FacePanel.h); the others are plain rows here:
-// their zoom, when swipe tracking ends and whether the fabric mask goes stale, with their tabs
-// wired by the navigator's tab routine. A new panel replaces its plain row with its own.
+// The registration of the panels of this layer: each panel exports its row from its source pair
+// (facePanel() in panels/FacePanel.h) with its zoom, when swipe tracking ends, whether the fabric
+// mask goes stale, its opening and closing routines and its tabs. The draggie panels 3, 15 and
+// 16 live in draggies/, above this layer, and the shell adds their rows.
 #include "panels/DressingPanels.h"
 
 #include "menu/DonePanel.h"
@@ -22,21 +22,11 @@
 
 namespace poppet {
 
-namespace {
-
-constexpr SwipeEnd kBoth = SwipeEnd::OnOpeningAndClosing;
-
-void draggieTabSelected(MenuPanel& menu, int tab) { menu.currentDraggieTab = tab; }
-void animalTabSelected(MenuPanel& menu, int tab) { menu.currentAnimalTab = tab; }
-
-}  // namespace
-
 Navigator dressingPanels()
 {
     const PanelRow rows[] = {
         facePanel(),
         hairPanel(),
-        {.panel = 3, .zoom = {2, 0}},                   // hair draggies
         topsPanel(),
         sleevesPanel(),
         tightSleevesPanel(),
@@ -48,9 +38,6 @@ Navigator dressingPanels()
         wingsBeltGlassesPanel(),
         jewelleryPanel(),
         capePanel(),
-        // fabric draggies and animals: they record their open tab
-        {.panel = 15, .zoom = {2, 0}, .swipe = kBoth, .maskGoesStale = true, .tabSelected = draggieTabSelected},
-        {.panel = 16, .zoom = {2, 0}, .swipe = kBoth, .maskGoesStale = true, .tabSelected = animalTabSelected},
         donePanel(),
     };
     Navigator navigator;

@@ -1,4 +1,5 @@
-// Every panel of the dressing menu registered with the navigator, in page order.
+// The panels of the dressing menu that this layer holds, registered with the navigator in page
+// order; the draggie panels (draggies/DraggiePanels.h) are added above.
 #pragma once
 
 #include "menu/Navigator.h"

@@ -1,6 +1,7 @@
 #include "shell/Game.h"
 
 #include "character/CharacterClasses.h"
+#include "draggies/DraggiePanels.h"
 #include "menu/MenuClasses.h"
 #include "panels/DressingPanels.h"
 #include "panels/GirlInit.h"
@@ -8,13 +9,20 @@
 
 namespace poppet {
 
+Navigator gamePanels()
+{
+    Navigator navigator = dressingPanels();
+    for (const PanelRow& row : draggiePanels()) navigator.add(row);
+    return navigator;
+}
+
 void registerGame(stage::AssetLibrary& library)
 {
     registerShellClasses(library);
     registerSceneClasses(library);
     registerCharacterClasses(library);
     // The menu is handed what it cannot include: every panel's row and the initial look.
-    registerMenuClasses(library, MenuSetup{dressingPanels(), girlInit});
+    registerMenuClasses(library, MenuSetup{gamePanels(), girlInit});
 }
 
 }  // namespace poppet

@@ -12,7 +12,7 @@
 #include "character/CharacterClasses.h"
 #include "menu/GarmentNames.h"
 #include "menu/MenuClasses.h"
-#include "panels/DressingPanels.h"
+#include "shell/Game.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Shape.h"
 #include "stage/Timeline.h"
@@ -323,7 +323,7 @@ void registerFixture(stage::AssetLibrary& library)
 {
     art::registerPatternArt(library);
     poppet::registerCharacterClasses(library);
-    poppet::registerMenuClasses(library, poppet::MenuSetup{poppet::dressingPanels(), nullptr});
+    poppet::registerMenuClasses(library, poppet::MenuSetup{poppet::gamePanels(), nullptr});
     library.registerArt("girl", makeDoll);
     library.registerArt(std::string(assets::menu::kMenuPanel), makeMenu);
     library.registerArt(std::string(g::kPatternPalette), makePalette);
