@@ -114,7 +114,11 @@ void bodyShade(stage::GraphicsData& g, Rgba c)
     fill(g, withMirror(band({{52, 207}, {45, 232}, {38, 256}, {34, 272}}, 5, 0.4)), c);
     fill(g, withMirror(band({{56, 208}, {65, 236}, {72, 262}, {79, 292}}, 4, 0.4)), c);
     fill(g, withMirror(band(innerLegShade(), 4, 0.4)), c);
-    fill(g, withMirror(band({{30, 50}, {42, 62}, {47, 80}}, 5, 0.5)), withAlpha(c, 0.5 * c.a / 255.0));
+    // The temples, soft: darkest at the skull's edge and gone a few units in.
+    Path temple = band({{29, 44}, {42, 58}, {48.5, 80}}, 9, 0.5);
+    for (double side : {1.0, -1.0})
+        fillLinear(g, side > 0 ? temple : temple.mirrored(), {50 * side, 66}, {40 * side, 61},
+                   fade(c, {0.55 * c.a / 255.0, 0}));
 }
 
 // The eye sockets under each brow design: a soft crescent under the brow's line.

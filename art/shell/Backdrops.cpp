@@ -1,6 +1,7 @@
 // The backdrop clip, its thumbnails and the book overlay, built from the rows of backdrops().
 #include "art/shell/Backdrops.h"
 
+#include "art/kit/Gradient.h"
 #include "art/kit/Palette.h"
 #include "art/menu/Icons.h"
 #include "art/shell/SceneDrawing.h"
@@ -117,12 +118,13 @@ std::unique_ptr<stage::Clip> makeBook()
     using namespace art::scene;
     stage::GraphicsData g;
     Rgba ink = hex(0x2e1a2a);
-    // A soft vignette at the sides: layers of faint ink, more of them towards each edge. (Not at
-    // the top and bottom: on a tall phone the backdrop's place runs on past both.)
-    for (int i = 0; i < 6; ++i) {
-        double inner = 150 + i * 8;
-        rect(g, kLeft, -120, -kLeft - inner, 960, withAlpha(ink, 0.03));
-        rect(g, inner, -120, kRight - inner, 960, withAlpha(ink, 0.03));
+    // A soft vignette at the sides, deepening smoothly towards each edge. (Not at the top and
+    // bottom: on a tall phone the backdrop's place runs on past both.)
+    const Gradient vignette = fade(ink, {0, 0.05, 0.12, 0.17});
+    for (double side : {-1.0, 1.0}) {
+        Path band;
+        band.moveTo({150 * side, -120}).lineTo({kRight * side, -120}).lineTo({kRight * side, 840}).lineTo({150 * side, 840}).close();
+        fillLinear(g, band, {150 * side, 0}, {200 * side, 0}, vignette);
     }
     // Gold twinkles in the top corners of a phone's view, like the gilt corners of a picture book.
     for (int side : {-1, 1}) {

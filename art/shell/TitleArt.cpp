@@ -27,9 +27,8 @@ const std::vector<std::string_view>& slogans()
 stage::GraphicsData openingBackground()
 {
     stage::GraphicsData g;
-    // Bands from -260 to 860 and x -480..480: past the frame, so no display shows an edge.
-    bands(g, -260, 300, hex(0xfbd3e0), hex(0xfde9ef), 10);
-    bands(g, 300, 860, hex(0xfde9ef), hex(0xf3d6f0), 10);
+    // A smooth gradient from -260 to 860 and x -480..480: past the frame, so no display shows an edge.
+    verticalGradient(g, {{-260, hex(0xfbd3e0)}, {300, hex(0xfde9ef)}, {860, hex(0xf3d6f0)}});
     // Big soft polka dots for a playful paper.
     for (int row = 0; row < 12; ++row)
         for (int col = 0; col < 12; ++col) {
