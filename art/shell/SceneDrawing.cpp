@@ -28,9 +28,32 @@ void polygon(GraphicsData& g, const std::vector<Point>& points, Rgba c)
 void verticalGradient(GraphicsData& g, std::initializer_list<Height> stops)
 {
     if (stops.size() < 2) return;
-    const double y0 = stops.begin()->y, y1 = (stops.end() - 1)->y;
+    const std::vector<Height> h(stops);
+    const size_t n = h.size();
+    // Through the stops on a smooth curve (a Hermite spline whose slope at each stop follows its
+    // neighbours), so a sky that turns at a stop, or lightens towards one, shows no crease there.
+    auto slope = [&](size_t i, int channel) {
+        auto c = [&](size_t k) { return double(channel == 0 ? h[k].colour.r : channel == 1 ? h[k].colour.g : h[k].colour.b); };
+        size_t a = i > 0 ? i - 1 : i, b = i + 1 < n ? i + 1 : i;
+        return (c(b) - c(a)) / (h[b].y - h[a].y);
+    };
+    const double y0 = h.front().y, y1 = h.back().y;
+    constexpr int kSamples = 64;
     Gradient ramp;
-    for (const Height& h : stops) ramp.push_back({(h.y - y0) / (y1 - y0), h.colour});
+    size_t seg = 0;
+    for (int k = 0; k <= kSamples; ++k) {
+        double y = y0 + (y1 - y0) * k / kSamples;
+        while (seg + 2 < n && y > h[seg + 1].y) ++seg;
+        const double span = h[seg + 1].y - h[seg].y, t = span > 0 ? (y - h[seg].y) / span : 0;
+        const double t2 = t * t, t3 = t2 * t;
+        auto channel = [&](int ch, uint8_t a, uint8_t b) {
+            double v = (2 * t3 - 3 * t2 + 1) * a + (t3 - 2 * t2 + t) * span * slope(seg, ch) + (-2 * t3 + 3 * t2) * b +
+                       (t3 - t2) * span * slope(seg + 1, ch);
+            return uint8_t(std::clamp(std::lround(v), 0L, 255L));
+        };
+        const Rgba a = h[seg].colour, b = h[seg + 1].colour;
+        ramp.push_back({double(k) / kSamples, {channel(0, a.r, b.r), channel(1, a.g, b.g), channel(2, a.b, b.b), 255}});
+    }
     Path area;
     area.moveTo({kLeft, y0}).lineTo({kRight, y0}).lineTo({kRight, y1}).lineTo({kLeft, y1}).close();
     fillLinear(g, area, {0, y0}, {0, y1}, ramp);
