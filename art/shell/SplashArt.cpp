@@ -111,12 +111,12 @@ std::unique_ptr<stage::Clip> makeSplashScreen()
         double settle = 1 - ramp(f, 20, kLeaveStart);
         double pop = easeOutBack(ramp(f, 4, 20));
         double bob = f > 20 ? 4 * std::sin((f - 20) * 0.25) * settle : 0;
-        auto title = placed("name", name, 0, kLogoBaseline + bob, std::max(pop, 0.05), fade);
+        auto title = placed(std::string(kLogoName), name, 0, kLogoBaseline + bob, std::max(pop, 0.05), fade);
         title.visible = pop >= 0.05;  // not drawn until it has a size to read at
         frame.placements.push_back(title);
         double heartPop = easeOutBack(ramp(f, 14, 26));
         double bounce = 6 * std::fabs(std::sin(f * 0.3)) * (1 - ramp(f, 26, kLeaveStart));
-        auto heartPlaced = placed("heart", heart, 0, kLogoHeartY - bounce, std::max(heartPop, 0.05), fade);
+        auto heartPlaced = placed(std::string(kLogoHeartName), heart, 0, kLogoHeartY - bounce, std::max(heartPop, 0.05), fade);
         heartPlaced.visible = heartPop >= 0.05;
         frame.placements.push_back(heartPlaced);
         auto line = placed("tagline", tagline, 0, kLogoBaseline + 52, 1, ramp(f, 24, 34) * leave * fade);

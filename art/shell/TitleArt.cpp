@@ -136,8 +136,12 @@ std::unique_ptr<stage::Clip> makeTitleScreen(stage::AssetLibrary& library)
     const double spots[][3] = {{-150, 150, 14}, {160, 130, 10}, {-120, 420, 9}, {150, 400, 13}, {0, 110, 8}};
     for (const auto& s : spots) sparkles.append(icons::sparkle(s[0], s[1], s[2], hex(0xffffff)));
     title->addChild(shapeOf(std::move(sparkles)));
-    title->addChild(shapeOf(logoHeart())).setY(kLogoHeartY);
-    title->addChild(makeLogo()).setY(kLogoBaseline);
+    auto heart = shapeOf(logoHeart());
+    heart->setName(std::string(kLogoHeartName));
+    title->addChild(std::move(heart)).setY(kLogoHeartY);
+    auto logo = makeLogo();
+    logo->setName(std::string(kLogoName));
+    title->addChild(std::move(logo)).setY(kLogoBaseline);
     stage::TextStyle small;
     small.size = 20;
     small.color = hex(0xa84d72);

@@ -33,5 +33,8 @@ std::unique_ptr<stage::Node> makeLogo();
 stage::GraphicsData logoHeart();  // the heart above the name, centred on its own origin
 inline constexpr double kLogoBaseline = 246;
 inline constexpr double kLogoHeartY = 150;
+// Their names on both screens.
+inline constexpr std::string_view kLogoName = "name";
+inline constexpr std::string_view kLogoHeartName = "heart";
 
 }  // namespace art::shell
