@@ -116,7 +116,7 @@ Mass frontHalf(const StyleRow& row, const Side& side, double px)
     const double fromTemple = shareAlong(a, temple);
     m.shadows = {edgeShadow(fromTemple - 0.04, 1.04, 0.22), {tucked ? 0.26 : 0.45, 1.06, 1, tucked ? 0.28 : 0.22}};
     const double shineTo = tucked ? 0.5 : 0.45;
-    m.shines = {{0.02, shineTo, 0.6, 0.1}, {0.06 + shineTo * 0.3, shineTo + 0.2, 0.66, 0.045}};
+    m.shines = {{0.02, shineTo, 0.58, 0.075}, {0.06 + shineTo * 0.3, shineTo + 0.2, 0.7, 0.04}};
     return m;
 }
 
@@ -144,7 +144,7 @@ Mass backHalf(const StyleRow& row)
     }
     m.strokeA = false;
     // The underside shows beside the neck, below the head; the rest is the hair's own colour.
-    m.shadows = {edgeShadow(0.2, 1.02, 0.32)};
+    m.shadows = {edgeShadow(0.2, 1.02, 0.2)};
     m.shines = {{0.25, 0.8, 0.8, 0.08}};
     return m;
 }

@@ -322,34 +322,25 @@ GraphicsData withMargins(const GraphicsData& place, Rgba sky, Rgba floor)
 }
 
 // How a place lights the doll: the light's colour cast over the whole doll (skin, eyes, lips,
-// hair and garments alike), a soft rim of the light along the doll's edges on the side it comes
-// from, and the soft shadow the doll casts away from it (drawn by the lit copy behind the doll).
+// hair and garments alike, so it reads as one figure in that light, not a sticker on it), and
+// the soft shadow the doll casts away from the light (drawn by the lit copy behind the doll). A
+// rim of light along the doll's edges would cost an inner shadow over the whole doll on every
+// render and every capture of the lit copies (about twice the capture's time), so the cast and
+// the shadow carry the light alone.
 struct Light {
-    double red, green, blue;           // how much of each channel the place's light keeps
+    double red, green, blue;              // how much of each channel the place's light keeps
     double redLift, greenLift, blueLift;  // the light's own colour, added in
-    uint32_t rim;                      // the light's colour on the doll's edges
-    double rimAlpha;
-    double from;                       // where the light comes from, degrees (0 = right, 90 = below)
-    uint32_t shadow;                   // the cast shadow's colour
+    double from;                          // where the light comes from, degrees (0 = right, 90 = below)
+    uint32_t shadow;                      // the cast shadow's colour
     double shadowAlpha, shadowDistance;
 };
 
-// The doll's filters (`filter2`): the cast as a colour matrix, then the rim as an inner shadow in
-// the light's colour, offset away from the light so it lies along the lit edges.
+// The doll's filter (`filter2`): the cast as a colour matrix.
 stage::FilterList dollLighting(const Light& l)
 {
     stage::ColorMatrixFilter cast;
     cast.matrix = {l.red, 0, 0, 0, l.redLift, 0, l.green, 0, 0, l.greenLift, 0, 0, l.blue, 0, l.blueLift, 0, 0, 0, 1, 0};
-    stage::DropShadowFilter rim;
-    rim.inner = stage::Inner::Yes;
-    rim.color = Rgba::fromHex(l.rim);
-    rim.alpha = l.rimAlpha;
-    rim.angle = l.from + 180;
-    rim.distance = 3;
-    rim.blurX = rim.blurY = 2.5;  // less than the offset, so the rim stays on the lit side
-    rim.strength = 1;
-    rim.quality = 2;
-    return {cast, rim};
+    return {cast};
 }
 
 // The copy's filter (`filter1`): only its soft shadow shows, beside the doll, away from the light.
@@ -373,11 +364,11 @@ stage::FilterList castShadow(const Light& l)
 const std::vector<BackdropRow>& backdrops()
 {
     // Kept gentle: skin lit by a sunset or the moon should still read as skin.
-    constexpr Light kDusk{0.92, 0.87, 0.93, 12, 4, 14, 0xffc48a, 0.55, 0, 0x2b1d3a, 0.32, 12};
-    constexpr Light kSunset{1.0, 0.91, 0.8, 14, 6, 0, 0xffaa66, 0.6, -10, 0x5a3448, 0.3, 14};
-    constexpr Light kMoonlight{0.88, 0.88, 0.92, 4, 8, 16, 0xc8dcff, 0.55, -45, 0x0c1428, 0.4, 10};
-    constexpr Light kFairyLights{1.0, 0.95, 0.86, 8, 4, 0, 0xffe08a, 0.5, -90, 0x6a3a4a, 0.22, 8};
-    constexpr Light kSpotlight{1.03, 0.94, 0.97, 10, 2, 6, 0xfff3c8, 0.65, -90, 0x2a0818, 0.45, 12};
+    constexpr Light kDusk{0.92, 0.87, 0.93, 12, 4, 14, 0, 0x2b1d3a, 0.32, 12};
+    constexpr Light kSunset{1.0, 0.91, 0.8, 14, 6, 0, -10, 0x5a3448, 0.3, 14};
+    constexpr Light kMoonlight{0.9, 0.9, 0.86, 0, 4, 16, -45, 0x0c1428, 0.4, 10};
+    constexpr Light kFairyLights{1.0, 0.95, 0.86, 8, 4, 0, -90, 0x6a3a4a, 0.22, 8};
+    constexpr Light kSpotlight{1.03, 0.94, 0.97, 10, 2, 6, -90, 0x2a0818, 0.45, 12};
     static const std::vector<BackdropRow> rows = {
         {"garden", "Garden", withMargins(garden(), hex(0x8ccbee), hex(0x84c060)), {}, {}},
         {"cityDusk", "City at dusk", withMargins(cityDusk(), hex(0x3f3d7a), hex(0x6f6180)), castShadow(kDusk), dollLighting(kDusk)},
