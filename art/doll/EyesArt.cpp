@@ -96,8 +96,7 @@ struct EyeShape {
         for (size_t i = lower.size() - 1; i-- > 1;) pts.push_back(lower[i]);
         return pts;
     }
-    // The part of the disc (c, r) inside the opening, as an outline: the disc's polygon clipped
-    // by each edge of the opening in turn (the opening is convex, so that is the whole cut).
+    // The part of the disc (c, r) inside the opening, as an outline.
     std::vector<Point> discInOpening(Point c, double r) const
     {
         std::vector<Point> shape;
@@ -105,6 +104,18 @@ struct EyeShape {
             double a = 2 * M_PI * i / 96;
             shape.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
         }
+        return inOpening(std::move(shape));
+    }
+    // The part of the opening above the height y, where the upper lid's soft shadows lie.
+    std::vector<Point> openingAbove(double y) const
+    {
+        const double l = x(0) - 1, r = x(1) + 1, top = cy - upper() - std::abs(row.tilt) - 2;
+        return inOpening({{l, top}, {r, top}, {r, y}, {l, y}});
+    }
+    // A polygon cut to the opening: clipped by each edge of the opening in turn (the opening is
+    // convex, so that is the whole cut).
+    std::vector<Point> inOpening(std::vector<Point> shape) const
+    {
         const auto clip = opening();
         double area = 0;
         for (size_t i = 0; i < clip.size(); ++i) {
@@ -161,11 +172,12 @@ Path fold(const std::vector<Point>& spine, double halfWidth, double power = 0.6)
 
 void whites(stage::GraphicsData& g, const EyeShape& e)
 {
-    const Path opening = polyline(e.opening(), true);
-    fill(g, opening, hex(0xfbf8f5));
-    // The upper lid's soft shadow on the eyeball, fading down from the lash line.
-    const double top = e.lash(0.5), bottom = e.low(0.5);
-    fillLinear(g, opening, {e.x(0.5), top}, {e.x(0.5), top + (bottom - top) * 0.5}, fade(hex(0xb9a6b2), {0.5, 0.12, 0}));
+    fill(g, polyline(e.opening(), true), hex(0xfbf8f5));
+    // The upper lid's soft shadow on the eyeball, fading down from the lash line (drawn only
+    // where it shows: a smooth fill costs more than a flat one on every frame).
+    const double top = e.lash(0.5), bottom = top + (e.low(0.5) - top) * 0.5;
+    fillLinear(g, polyline(e.openingAbove(bottom), true), {e.x(0.5), top}, {e.x(0.5), bottom},
+               fade(hex(0xb9a6b2), {0.5, 0.12, 0}));
 }
 
 void iris(stage::GraphicsData& g, const EyeShape& e) { fill(g, disc(e, e.irisCentre(), e.irisRadius()), colours::kIris); }
@@ -222,7 +234,9 @@ void lines(stage::GraphicsData& g, const EyeShape& e)
     const double r = e.irisRadius();
     // The lid's shadow on the top of the iris, fading out towards its middle.
     const double top = std::max(ic.y - r, e.lash(e.tOf(ic.x)));
-    fillLinear(g, disc(e, ic, r), {ic.x, top}, {ic.x, top + r}, fade(c, {0.55, 0.18, 0}));
+    auto upperIris = e.discInOpening(ic, r);
+    for (Point& p : upperIris) p.y = std::min(p.y, top + r);  // the disc above top + r, where the shade lies
+    fillLinear(g, polyline(upperIris, true), {ic.x, top}, {ic.x, top + r}, fade(c, {0.55, 0.18, 0}));
     fill(g, ring(e, ic, r, 0.95), c);
     fill(g, disc(e, ic, r * 0.45), c);
 }

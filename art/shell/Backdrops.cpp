@@ -120,11 +120,14 @@ std::unique_ptr<stage::Clip> makeBook()
     Rgba ink = hex(0x2e1a2a);
     // A soft vignette at the sides, deepening smoothly towards each edge. (Not at the top and
     // bottom: on a tall phone the backdrop's place runs on past both.)
+    // The smooth part is only as wide as the ramp; beyond it the ink is flat (a smooth fill
+    // costs more to draw than a flat one, and the book is drawn whole into its bitmap).
     const Gradient vignette = fade(ink, {0, 0.05, 0.12, 0.17});
     for (double side : {-1.0, 1.0}) {
-        Path band;
-        band.moveTo({150 * side, -120}).lineTo({kRight * side, -120}).lineTo({kRight * side, 840}).lineTo({150 * side, 840}).close();
-        fillLinear(g, band, {150 * side, 0}, {200 * side, 0}, vignette);
+        Path ramp;
+        ramp.moveTo({150 * side, -120}).lineTo({200 * side, -120}).lineTo({200 * side, 840}).lineTo({150 * side, 840}).close();
+        fillLinear(g, ramp, {150 * side, 0}, {200 * side, 0}, vignette);
+        rect(g, side > 0 ? 200 : kLeft, -120, kRight - 200, 960, withAlpha(ink, 0.17));
     }
     // Gold twinkles in the top corners of a phone's view, like the gilt corners of a picture book.
     for (int side : {-1, 1}) {
