@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "stage/Surface.h"
 
@@ -14,6 +16,42 @@ constexpr int kRampTexels = 256;
 constexpr int kRadialTexels = 160;
 
 uint8_t channel(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
+
+enum class Kind { Across, Down, Disc };
+
+// Each distinct gradient is baked once and shared: the designs of a family use the same few
+// (every eye's shadow, every socket's shade), and baking one pixel by pixel is the slow part.
+std::shared_ptr<stage::Surface> baked(Kind kind, const Gradient& stops)
+{
+    using Key = std::pair<Kind, std::vector<std::pair<double, uint32_t>>>;
+    static std::map<Key, std::shared_ptr<stage::Surface>> cache;
+    Key key{kind, {}};
+    for (const auto& stop : stops) key.second.push_back({stop.at, stop.colour.hex() << 8 | stop.colour.a});
+    auto& image = cache[key];
+    if (image) return image;
+    if (kind == Kind::Across) {
+        image = stage::Surface::create(kRampTexels, 1);
+        for (int i = 0; i < kRampTexels; ++i) image->setPixel(i, 0, colourAt(stops, (i + 0.5) / kRampTexels));
+    } else if (kind == Kind::Down) {
+        image = stage::Surface::create(1, kRampTexels);
+        for (int i = 0; i < kRampTexels; ++i) image->setPixel(0, i, colourAt(stops, (i + 0.5) / kRampTexels));
+    } else {
+        image = stage::Surface::create(kRadialTexels, kRadialTexels);
+        const double half = kRadialTexels / 2.0;
+        // A disc is symmetric: one quarter is worked out and set four times.
+        for (int y = 0; y < kRadialTexels / 2; ++y)
+            for (int x = 0; x < kRadialTexels / 2; ++x) {
+                stage::Rgba c = colourAt(stops, std::hypot(x + 0.5 - half, y + 0.5 - half) / half);
+                const int mx = kRadialTexels - 1 - x, my = kRadialTexels - 1 - y;
+                image->setPixel(x, y, c);
+                image->setPixel(mx, y, c);
+                image->setPixel(x, my, c);
+                image->setPixel(mx, my, c);
+            }
+    }
+    image->markChanged();
+    return image;
+}
 
 // Mixed in premultiplied colour, so a stop fading to transparent does not darken on the way.
 stage::Rgba mixPremultiplied(stage::Rgba a, stage::Rgba b, double t)
@@ -51,30 +89,31 @@ Gradient fade(stage::Rgba colour, std::initializer_list<double> alphas)
     return out;
 }
 
+// Neighbouring texels differ by well under a level, so each can be shown as it is (no smoothing
+// between them: the plain lookup is several times quicker over a big area, and a ramp laid
+// along an axis keeps the image's own axes, which is the quickest of all).
 void fillLinear(stage::GraphicsData& g, const Path& p, Point from, Point to, const Gradient& stops)
 {
-    auto ramp = stage::Surface::create(kRampTexels, 1);
-    for (int i = 0; i < kRampTexels; ++i) ramp->setPixel(i, 0, colourAt(stops, (i + 0.5) / kRampTexels));
-    ramp->markChanged();
-    // Texel u lies at from + (to - from) * u / texels; across the ramp one texel is one unit.
     double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
     if (len <= 0) len = dx = 1;
-    stage::Matrix m{dx / kRampTexels, dy / kRampTexels, -dy / len, dx / len, from.x, from.y};
-    g.beginBitmapFill(ramp, "", m, stage::Repeat::No, stage::Smoothing::On);
+    stage::Matrix m;
+    Kind kind = Kind::Across;
+    if (dx == 0) {
+        kind = Kind::Down;  // texel v lies at from + (0, dy * v / texels)
+        m = {1, 0, 0, dy / kRampTexels, from.x, from.y};
+    } else {
+        // Texel u lies at from + (to - from) * u / texels; across the ramp one texel is one unit.
+        m = {dx / kRampTexels, dy / kRampTexels, -dy / len, dx / len, from.x, from.y};
+    }
+    g.beginBitmapFill(baked(kind, stops), "", m, stage::Repeat::No, stage::Smoothing::Off);
     p.appendTo(g);
     g.endFill();
 }
 
 void fillRadial(stage::GraphicsData& g, const Path& p, Point centre, double rx, double ry, const Gradient& stops)
 {
-    auto disc = stage::Surface::create(kRadialTexels, kRadialTexels);
-    const double half = kRadialTexels / 2.0;
-    for (int y = 0; y < kRadialTexels; ++y)
-        for (int x = 0; x < kRadialTexels; ++x)
-            disc->setPixel(x, y, colourAt(stops, std::hypot(x + 0.5 - half, y + 0.5 - half) / half));
-    disc->markChanged();
     stage::Matrix m{2 * rx / kRadialTexels, 0, 0, 2 * ry / kRadialTexels, centre.x - rx, centre.y - ry};
-    g.beginBitmapFill(disc, "", m, stage::Repeat::No, stage::Smoothing::On);
+    g.beginBitmapFill(baked(Kind::Disc, stops), "", m, stage::Repeat::No, stage::Smoothing::Off);
     p.appendTo(g);
     g.endFill();
 }
