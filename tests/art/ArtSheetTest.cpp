@@ -7,6 +7,7 @@
 #include <string>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Bad, ArtSheetCommandLineTest, testing::ValuesIn(kBadCom
 TEST(ArtSheetTest, WritesOneSheetPerFamily)
 {
     if (!fs::exists(kTool)) GTEST_SKIP() << "build the poppet-artsheet target first";
-    const fs::path out = fs::temp_directory_path() / "poppet-artsheet-test";
+    // A folder of this run's own: runs from other build trees on the machine use the same temp.
+    const fs::path out = fs::temp_directory_path() / ("poppet-artsheet-test-" + std::to_string(getpid()));
     fs::remove_all(out);
     ASSERT_EQ(run(out.string()), 0);
     for (const char* family : {"doll", "shell", "menu", "facePanel", "hairPanel"}) {
