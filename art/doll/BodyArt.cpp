@@ -3,9 +3,11 @@
 #include "art/BodyTemplate.h"
 #include "art/doll/FaceArt.h"
 #include "art/doll/HandsAndFeet.h"
+#include "art/doll/SkinEdge.h"
 #include "art/doll/UnderwearArt.h"
 #include "art/kit/Band.h"
 #include "art/kit/DesignClip.h"
+#include "art/kit/Gradient.h"
 #include "art/kit/Palette.h"
 #include "assets/DollContract.h"
 #include "stage/Container.h"
@@ -88,6 +90,19 @@ stage::GraphicsData skinLines()
     return g;
 }
 
+// The inside of the leg from the crotch past the knee, where the thighs shade each other: the
+// skin's own inner edge moved inwards, so the shade's outer side lies just inside the outline.
+std::vector<Point> innerLegShade()
+{
+    constexpr SkinRun kInnerCalf{{13, 445}, {12.5, 530}};
+    constexpr double kInset = 2.3;  // half the shade's width and a little more
+    auto spine = skinEdge(kInnerThigh, 342, 445);
+    auto calf = skinEdge(kInnerCalf, 445, 490);
+    spine.insert(spine.end(), calf.begin() + 1, calf.end());
+    for (Point& p : spine) p.x += kInset;
+    return spine;
+}
+
 // Shading common to every frame of `shade`: under the chin, the sides of the torso, the
 // inside of the arms and legs.
 void bodyShade(stage::GraphicsData& g, Rgba c)
@@ -99,8 +114,12 @@ void bodyShade(stage::GraphicsData& g, Rgba c)
     fill(g, neck, c);
     fill(g, withMirror(band({{52, 207}, {45, 232}, {38, 256}, {34, 272}}, 5, 0.4)), c);
     fill(g, withMirror(band({{56, 208}, {65, 236}, {72, 262}, {79, 292}}, 4, 0.4)), c);
-    fill(g, withMirror(band({{4, 345}, {9, 395}, {12, 440}, {13, 490}}, 4, 0.4)), c);
-    fill(g, withMirror(band({{30, 50}, {42, 62}, {47, 80}}, 5, 0.5)), withAlpha(c, 0.5 * c.a / 255.0));
+    fill(g, withMirror(band(innerLegShade(), 4, 0.4)), c);
+    // The temples, soft: darkest at the skull's edge and gone a few units in.
+    Path temple = band({{29, 44}, {42, 58}, {48.5, 80}}, 9, 0.5);
+    for (double side : {1.0, -1.0})
+        fillLinear(g, side > 0 ? temple : temple.mirrored(), {50 * side, 66}, {40 * side, 61},
+                   fade(c, {0.55 * c.a / 255.0, 0}));
 }
 
 // The eye sockets under each brow design: a soft crescent under the brow's line.
@@ -119,9 +138,13 @@ std::vector<stage::GraphicsData> shadeDesigns()
     for (const auto& s : kSockets) {
         stage::GraphicsData g;
         bodyShade(g, c);
-        Path socket = ribbon({{10, s.innerY + 4}, {22, s.midY + 5}, {35, s.outerY + 5}},
-                             [&](double t) { return s.depth / 2 * std::sin(t * M_PI); });
-        fill(g, withMirror(socket), withAlpha(colours::kSkinLine, 0.16));
+        // Soft all round: a hard-edged crescent here reads as a stripe between brow and lid.
+        Path socket = ribbon({{9, s.innerY + 4}, {22, s.midY + 5}, {36, s.outerY + 5}},
+                             [&](double t) { return s.depth * 0.8 * std::sin(t * M_PI); });
+        Point centre{22, s.midY + 5.5};
+        for (double side : {1.0, -1.0})
+            fillRadial(g, side > 0 ? socket : socket.mirrored(), {centre.x * side, centre.y}, 15, s.depth * 0.85,
+                       fade(colours::kSkinLine, {0.2, 0.14, 0.05, 0}));
         designs.push_back(std::move(g));
     }
     return designs;

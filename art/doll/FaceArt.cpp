@@ -7,6 +7,7 @@
 #include "art/BodyTemplate.h"
 #include "art/kit/Band.h"
 #include "art/kit/DesignClip.h"
+#include "art/kit/Gradient.h"
 #include "art/kit/Palette.h"
 #include "assets/DollContract.h"
 
@@ -61,19 +62,21 @@ struct LipRow {
     const char* look;
     double halfWidth, upper, lower;  // heights of the upper and lower lip
     double bow;                      // depth of the dip in the upper lip
-    double smileRight, smileLeft;    // corners raised
+    double smileRight, smileLeft;    // corners raised (negative: turned down)
     double open;                     // height of the opening (0 = closed)
+    int dimples;                     // creases at the raised corners: 0, 1 (the right) or 2
 };
 
+// Designs differ first in outline: wide and smiling, small and full, open, lopsided, thin.
 constexpr LipRow kLips[d::kLipDesigns] = {
-    {"softSmile", 9, 3.6, 4.2, 1.2, 1.6, 1.6, 0},
-    {"pout", 9.5, 4.6, 5.8, 1.6, 0, 0, 0},
-    {"grin", 12, 3, 3.8, 1, 3.4, 3.4, 3.6},
-    {"rosebud", 6, 3.6, 4.2, 1.6, 0.4, 0.4, 0},
-    {"laugh", 11, 2.6, 3.4, 0.8, 2.4, 2.4, 6.5},
-    {"smirk", 9.5, 3.2, 3.8, 1.1, 3.2, 0.2, 0},
-    {"thin", 10, 2.2, 2.8, 0.8, 0.4, 0.4, 0},
-    {"surprised", 5.5, 2.6, 3.2, 0.8, 0, 0, 4.5},
+    {"softSmile", 10.5, 2.8, 3.6, 1.0, 2.6, 2.6, 0, 2},
+    {"pout", 8, 4.2, 5.8, 1.7, -0.4, -0.4, 0, 0},
+    {"grin", 12, 3, 3.8, 1, 3.4, 3.4, 3.6, 0},
+    {"rosebud", 6, 3.6, 4.2, 1.6, 0.4, 0.4, 0, 0},
+    {"laugh", 11, 2.6, 3.4, 0.8, 2.4, 2.4, 6.5, 0},
+    {"smirk", 10, 2.8, 3.3, 1.0, 4.8, -0.9, 0, 1},
+    {"thin", 10, 2.2, 2.8, 0.8, 0.4, 0.4, 0, 0},
+    {"surprised", 5.5, 2.6, 3.2, 0.8, 0, 0, 4.5, 0},
 };
 
 struct LipShape {
@@ -152,6 +155,13 @@ std::vector<stage::GraphicsData> lipDesigns(int part)
                     stroke(g, polyline(s.opening(), true), 1.3, c);
                 else
                     stroke(g, polyline(s.edge(&LipShape::mouth, true), false), 1.4, c);
+                // A crease beyond each raised corner: a smile that lifts the cheek.
+                for (int side = 0; side < row.dimples; ++side) {
+                    double u = side == 0 ? 1 : -1, m = s.mouth(u), x = u * row.halfWidth;
+                    Path crease;
+                    crease.moveTo({x + u * 0.5, m - 1.1}).curveTo({x + u * 1.5, m - 0.2}, {x + u * 1.1, m + 1.1});
+                    stroke(g, crease, 0.75, withAlpha(c, 0.45));
+                }
                 break;
             }
             case 3: {  // shine on the lower lip
@@ -182,7 +192,9 @@ const Layer& lipsLayer()
 
 // Freckles and blush ----------------------------------------------------------------------------
 
-// A fixed scatter over the nose and cheeks (x >= 0; mirrored), so a frame always looks the same.
+// A fixed scatter over the bridge of the nose and the cheekbones (x >= 0; mirrored), so a
+// frame always looks the same. Each freckle is a small, slightly irregular dot at its own
+// strength, densest across the nose and thinning out over the cheeks, as sun freckles fall.
 std::vector<stage::GraphicsData> freckleDesigns()
 {
     std::vector<stage::GraphicsData> out(d::kFreckleFrames);
@@ -191,37 +203,44 @@ std::vector<stage::GraphicsData> freckleDesigns()
         seed = seed * 1664525u + 1013904223u;
         return double(seed >> 8) / double(1u << 24);
     };
-    const Rgba c = withAlpha(colours::kSkinLine, 0.55);
+    const Rgba c = colours::kSkinLine;
     for (int frame = 2; frame <= d::kFreckleFrames; ++frame) {
-        int count = frame == 2 ? 9 : 20;
-        double spread = frame == 2 ? 1 : 1.5;
-        Path dots;
+        const int count = frame == 2 ? 14 : 30;
+        const double reach = frame == 2 ? 24 : 34;  // how far out over the cheek they go
+        auto& g = out[size_t(frame - 1)];
         for (int i = 0; i < count; ++i) {
-            double x = 4 + next() * 26 * spread, y = 108 + next() * 11 * spread - x * 0.08;
-            dots.append(Path::ellipse({x, y}, 0.75 + next() * 0.5, 0.7 + next() * 0.4));
+            // Across from the nose; more of them near it.
+            double x = 2.5 + reach * std::pow(next(), 1.4);
+            double y = 110.5 - x * 0.06 + (next() - 0.5) * (6 + x * 0.32);
+            double r = 0.42 + 0.5 * next() * (1 - x / (reach * 1.6));
+            double squash = 0.75 + 0.3 * next();
+            double strength = 0.4 + 0.4 * next() - 0.15 * x / reach;
+            fill(g, withMirror(Path::ellipse({x, y}, r, r * squash)), withAlpha(c, strength));
         }
-        fill(out[size_t(frame - 1)], withMirror(dots), c);
     }
     return out;
 }
 
+// Blush is no tint's: a soft warm flush over the cheeks that fades out at its edge.
 std::vector<stage::GraphicsData> blushDesigns()
 {
     std::vector<stage::GraphicsData> out(d::kBlushFrames);
-    {  // soft round cheeks
-        auto& g = out[1];
-        fill(g, withMirror(Path::ellipse({31, 117}, 11, 6.5)), hex(0xf08a9a, 45));
-        fill(g, withMirror(Path::ellipse({31, 117}, 7.5, 4.2)), hex(0xf08a9a, 60));
-    }
+    auto flush = [](stage::GraphicsData& g, Point c, double rx, double ry, Rgba colour, std::initializer_list<double> alphas) {
+        for (double side : {1.0, -1.0}) {
+            Point at{c.x * side, c.y};
+            fillRadial(g, Path::ellipse(at, rx, ry), at, rx, ry, fade(colour, alphas));
+        }
+    };
+    flush(out[1], {31, 117}, 13, 8, hex(0xf07f94), {0.42, 0.34, 0.16, 0});  // soft round cheeks
     {  // a wide glow with three little strokes
         auto& g = out[2];
-        fill(g, withMirror(Path::ellipse({30, 116}, 14, 7)), hex(0xe8707f, 55));
+        flush(g, {30, 116}, 17, 9.5, hex(0xe8707f), {0.5, 0.4, 0.18, 0});
         Path strokes;
         for (int i = 0; i < 3; ++i) {
             double x = 24 + i * 5;
-            strokes.append(band({{x + 2, 113}, {x, 119}}, 1.2, 0.5));
+            strokes.append(band({{x + 2, 112.5}, {x + 0.8, 116}, {x, 119}}, 1.1, 0.5));
         }
-        fill(g, withMirror(strokes), hex(0xd45a6c, 150));
+        fill(g, withMirror(strokes), hex(0xd45a6c, 120));
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "art/doll/HairDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/kit/Band.h"
@@ -29,22 +30,28 @@ std::vector<Point> resample(const std::vector<Point>& pts, int count)
 
 Point lerp(Point p, Point q, double f) { return {p.x + (q.x - p.x) * f, p.y + (q.y - p.y) * f}; }
 
-// The region between two curves across the mass: f0(s) and f1(s) are fractions from a to b,
-// over the stretch s0..s1 of the mass's length.
-template <class F0, class F1>
-Path between(const Mass& m, double s0, double s1, F0 f0, F1 f1)
+// A zone as an outline: along the mass, the band between at - w and at + w across it, w
+// swelling from nothing to `width` and back over the zone's stretch, both sides held inside.
+Path zoneOutline(const Mass& m, const Zone& z)
 {
     const int n = int(m.a.size());
     std::vector<Point> forward, back;
     for (int i = 0; i < n; ++i) {
         double s = double(i) / (n - 1);
-        if (s < s0 || s > s1) continue;
-        double t = (s1 > s0) ? (s - s0) / (s1 - s0) : 0;
-        forward.push_back(lerp(m.a[size_t(i)], m.b[size_t(i)], f0(t, s)));
-        back.push_back(lerp(m.a[size_t(i)], m.b[size_t(i)], f1(t, s)));
+        if (s < z.s0 || s > z.s1) continue;
+        double t = (s - z.s0) / (z.s1 - z.s0);
+        double w = z.width * std::pow(std::sin(M_PI * t), 0.6);
+        forward.push_back(lerp(m.a[size_t(i)], m.b[size_t(i)], std::clamp(z.at - w, 0.0, 1.0)));
+        back.push_back(lerp(m.a[size_t(i)], m.b[size_t(i)], std::clamp(z.at + w, 0.0, 1.0)));
     }
     forward.insert(forward.end(), back.rbegin(), back.rend());
     return polyline(forward, true);
+}
+
+// A fine line that fades in and out at its ends, for strands.
+Path strand(const std::vector<Point>& pts, double halfWidth)
+{
+    return ribbon(pts, [halfWidth](double t) { return halfWidth * std::pow(std::sin(M_PI * t), 0.5); });
 }
 
 }  // namespace
@@ -65,10 +72,8 @@ Mass bun(Point c, double rx, double ry)
     Mass m;
     m.a = edge(lower);
     m.b = edge(upper);
-    m.shadow = 0.35;
-    m.shineFrom = 0.2;
-    m.shineTo = 0.7;
-    m.shineAt = 0.75;
+    m.shadows = {edgeShadow(0.05, 0.95, 0.3)};
+    m.shines = {{0.2, 0.75, 0.74, 0.12}};
     return m;
 }
 
@@ -87,10 +92,8 @@ Mass tail(const std::vector<Point>& spine, double rootWidth, double midWidth, do
         m.a.push_back({pts[i].x + n.x * w, pts[i].y + n.y * w});
         m.b.push_back({pts[i].x - n.x * w, pts[i].y - n.y * w});
     }
-    m.shadow = 0.3;
-    m.shineFrom = 0.1;
-    m.shineTo = 0.7;
-    m.shineAt = 0.62;
+    m.shadows = {edgeShadow(-0.05, 1, 0.26)};
+    m.shines = {{0.08, 0.72, 0.62, 0.1}};
     return m;
 }
 
@@ -109,41 +112,33 @@ void draw(Design& d, const std::vector<Mass>& masses)
         std::vector<Point> loop = m.a;
         loop.insert(loop.end(), m.b.rbegin(), m.b.rend());
         fill(d.colours1, polyline(loop, true), colours::kHair);
-
-        const double sh = m.shadow;
-        fill(d.colours3, between(m, 0, 1, [](double, double) { return 0.0; },
-                                 [sh](double t, double) { return sh * (1 - std::pow(t, 4)) * std::min(1.0, t / 0.04 + 0.6); }),
-             colours::kHairDark);
-
-        const double at = m.shineAt;
-        auto streak = [&](double s0, double s1, double width) {
-            fill(d.colours2, between(m, s0, s1,
-                                     [at, width](double t, double) { return at - width * std::sin(M_PI * t); },
-                                     [at, width](double t, double) { return at + width * 0.6 * std::sin(M_PI * t); }),
-                 colours::kHairLight);
-        };
-        streak(m.shineFrom, m.shineTo, 0.11);
-        streak(m.shineFrom + (m.shineTo - m.shineFrom) * 0.3, m.shineTo + (1 - m.shineTo) * 0.4, 0.05);
+        for (const Zone& z : m.shadows) fill(d.colours3, zoneOutline(m, z), colours::kHairDark);
+        for (const Zone& z : m.shines) fill(d.colours2, zoneOutline(m, z), colours::kHairLight);
 
         if (m.strokeA) stroke(d.lines, polyline(m.a, false), kOutline, line);
         if (m.strokeB) stroke(d.lines, polyline(m.b, false), kOutline, line);
-        const Rgba strand = withAlpha(line, 0.45);
+        const Rgba strandColour = withAlpha(line, 0.45);
         const int n = int(m.a.size());
+        auto at = [&](int i, double f) { return lerp(m.a[size_t(i)], m.b[size_t(i)], f); };
         if (m.strandsAcross) {
             for (double s : {0.2, 0.37, 0.52, 0.68, 0.83}) {
-                size_t i = size_t(std::lround(s * (n - 1)));
+                int i = int(std::lround(s * (n - 1)));
                 std::vector<Point> pts;
-                for (double f : {0.15, 0.5, 0.92}) pts.push_back(lerp(m.a[i], m.b[i], f));
-                pts[1].x += (m.b[i].x - m.a[i].x) * 0.05;
-                stroke(d.lines, polyline(sampleSmooth(pts, 6), false), 0.9, strand);
+                for (double f : {0.3, 0.62, 0.94}) pts.push_back(at(i, f));
+                pts[1].x += (m.b[size_t(i)].x - m.a[size_t(i)].x) * 0.05;
+                fill(d.lines, strand(pts, 0.5), strandColour);
             }
         } else {
             for (double f : {0.33, 0.7}) {
                 std::vector<Point> pts;
-                for (int i = int(n * 0.08); i < int(n * (f < 0.5 ? 0.8 : 0.93)); ++i)
-                    pts.push_back(lerp(m.a[size_t(i)], m.b[size_t(i)], f));
-                stroke(d.lines, polyline(pts, false), 0.9, strand);
+                for (int i = int(n * 0.08); i < int(n * (f < 0.5 ? 0.82 : 0.94)); ++i) pts.push_back(at(i, f));
+                if (pts.size() > 2) fill(d.lines, strand(pts, 0.5), strandColour);
             }
+        }
+        if (m.tie >= 0) {
+            // An elastic round the gathered hair: a band across the mass, a little proud of it.
+            int i = int(std::lround(m.tie * (n - 1)));
+            fill(d.lines, band({at(i, -0.1), at(i, 0.5), at(i, 1.1)}, 3.4, 0.25), line);
         }
     }
 }

@@ -58,25 +58,40 @@ constexpr StyleRow kStyles[] = {
 };
 static_assert(std::size(kStyles) == kHairstyleRows);
 
-// One half of the crown with its strands, drawn on the right; parting at x = px.
+// The length along a polyline up to its point `upTo`, as a share of the whole.
+double shareAlong(const std::vector<Point>& pts, size_t upTo)
+{
+    double total = 0, part = 0;
+    for (size_t i = 1; i < pts.size(); ++i) {
+        double step = std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+        total += step;
+        if (i <= upTo) part += step;
+    }
+    return total > 0 ? part / total : 0;
+}
+
+// One half of the crown with its strands, drawn on the right; parting at x = px. The hairline
+// runs just inside the skin's outline at the temple, so no sliver of the outline shows there.
 Mass frontHalf(const StyleRow& row, const Side& side, double px)
 {
     const double hl = row.hairline, tm = row.temple, cw = row.crown;
     const bool tucked = side.length <= 125;
     Point parting{px, hl};
-    Point mid{(px + 49) / 2 + 3, hl + (tm - hl) * 0.35 + side.sweep};
+    Point mid{(px + 47) / 2 + 3, hl + (tm - hl) * 0.35 + side.sweep};
     std::vector<Point> a{parting, mid};
-    if (side.sweep > 18) a.push_back({(px + 49) * 0.78, tm - 2 + side.sweep * 0.1});
-    a.push_back({49, tm});
+    if (side.sweep > 18) a.push_back({(px + 47) * 0.78, tm - 2 + side.sweep * 0.1});
+    a.push_back({47.2, tm});
+    const size_t temple = a.size() - 1;
     std::vector<Point> b{{0, row.top}, {cw * 0.55, row.top + 5}, {cw * 0.93, 38}, {cw, 72}};
     Point tip;
     if (tucked) {
-        a.insert(a.end(), {{50.5, tm + 14}, {53, 106}});
-        tip = {57, side.length};
-        b.insert(b.end(), {{cw - 1, 98}, {61, 110}});
+        // A sideburn in front of the ear that tapers off along the face, with no hook at its tip.
+        a.insert(a.end(), {{47.6, tm + 14}, {48.6, 104}});
+        tip = {50, side.length};
+        b.insert(b.end(), {{cw - 2, 96}, {55, 108}});
     } else {
         const double len = side.length, w = side.width, fl = side.flare;
-        a.insert(a.end(), {{50, 104}, {48, 130}});
+        a.insert(a.end(), {{47.4, 104}, {46.8, 130}});
         double innerAtChin = len > 160 ? 44 : 47 + fl * 0.3;
         if (len > 150) a.push_back({innerAtChin, std::min(len - 10, 160.0)});
         if (len > 200) a.push_back({44.5 + fl * 0.35, (160 + len) / 2});
@@ -96,10 +111,12 @@ Mass frontHalf(const StyleRow& row, const Side& side, double px)
     } else {
         m.b = edge(b);
     }
-    m.shadow = 0.26;
-    m.shineFrom = 0.06;
-    m.shineTo = tucked ? 0.5 : 0.45;
-    m.shineAt = 0.6;
+    // In shadow beside the face from the temple down (over the forehead a dark band would frame
+    // the face like a helmet), and on the outer side of the lower strands, where they turn under.
+    const double fromTemple = shareAlong(a, temple);
+    m.shadows = {edgeShadow(fromTemple - 0.04, 1.04, 0.22), {tucked ? 0.26 : 0.45, 1.06, 1, tucked ? 0.28 : 0.22}};
+    const double shineTo = tucked ? 0.5 : 0.45;
+    m.shines = {{0.02, shineTo, 0.58, 0.075}, {0.06 + shineTo * 0.3, shineTo + 0.2, 0.7, 0.04}};
     return m;
 }
 
@@ -126,10 +143,9 @@ Mass backHalf(const StyleRow& row)
         m.b = edge(b);
     }
     m.strokeA = false;
-    m.shadow = 0.42;
-    m.shineFrom = 0.25;
-    m.shineTo = 0.75;
-    m.shineAt = 0.8;
+    // The underside shows beside the neck, below the head; the rest is the hair's own colour.
+    m.shadows = {edgeShadow(0.2, 1.02, 0.2)};
+    m.shines = {{0.25, 0.8, 0.8, 0.08}};
     return m;
 }
 
@@ -148,7 +164,9 @@ std::vector<Mass> braid(const std::vector<Point>& spine, int lobes, double width
                            w * 0.5, w, w * 0.45));
     }
     Point end = pts.back();
-    out.push_back(tail({{end.x, end.y - 4}, {end.x + 1, end.y + 10}, {end.x + 2, end.y + 24}}, width * 0.3, width * 0.75, 3));
+    Mass tuft = tail({{end.x, end.y - 4}, {end.x + 1, end.y + 10}, {end.x + 2, end.y + 24}}, width * 0.3, width * 0.75, 3);
+    tuft.tie = 0.08;
+    out.push_back(tuft);
     return out;
 }
 
@@ -159,18 +177,24 @@ Design hairstyle(int frame, bool front)
     const StyleRow& row = kStyles[frame - 1];
     Design d;
     if (front) {
-        std::vector<Mass> masses{frontHalf(row, row.right, row.part), mirrored(frontHalf(row, row.left, -row.part))};
+        std::vector<Mass> masses;
+        // The braids first, so they grow out from under the side hair instead of starting at the cheek.
         if (row.extra == Extra::Braids)
-            for (double s : {1.0, -1.0})
-                for (auto& m : braid({{52 * s, 112}, {56 * s, 180}, {58 * s, 260}, {57 * s, 318}}, 9, 20))
-                    masses.push_back(m);
+            for (const auto& m : braid({{51, 92}, {55, 160}, {58, 240}, {57, 312}}, 10, 20)) {
+                masses.push_back(m);
+                masses.push_back(mirrored(m));  // shaded alike on both sides
+            }
+        masses.push_back(frontHalf(row, row.right, row.part));
+        masses.push_back(mirrored(frontHalf(row, row.left, -row.part)));
         draw(d, masses);
     } else {
         std::vector<Mass> masses;
         if (row.extra == Extra::Bun) masses.push_back(bun({0, 22}, 28, 19));
-        if (row.extra == Extra::Pigtails)
-            for (double s : {1.0, -1.0})
-                masses.push_back(tail({{48 * s, 58}, {78 * s, 90}, {92 * s, 170}, {90 * s, 272}}, 22, 30, 6));
+        if (row.extra == Extra::Pigtails) {
+            Mass pigtail = tail({{48, 58}, {78, 90}, {92, 170}, {90, 272}}, 22, 30, 6);
+            masses.push_back(pigtail);
+            masses.push_back(mirrored(pigtail));
+        }
         masses.push_back(backHalf(row));
         masses.push_back(mirrored(backHalf(row)));
         draw(d, masses);

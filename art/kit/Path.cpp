@@ -222,6 +222,9 @@ stage::GraphicsData transformed(const stage::GraphicsData& g, const stage::Matri
                     cmd.c1 = map(cmd.c1);
                     cmd.c2 = map(cmd.c2);
                     cmd.p = map(cmd.p);
+                } else if constexpr (std::is_same_v<T, stage::BeginFill>) {
+                    // A bitmap fill (a gradient) moves with the path it fills.
+                    if (auto* bitmap = std::get_if<stage::BitmapFill>(&cmd.fill)) bitmap->matrix = m * bitmap->matrix;
                 }
             },
             c);

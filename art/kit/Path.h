@@ -73,7 +73,8 @@ void stroke(stage::GraphicsData& g, const Path& p, double width, stage::Rgba col
 void fillAndStroke(stage::GraphicsData& g, const Path& p, stage::Rgba fillColour, double width,
                    stage::Rgba lineColour);
 
-// Every point of a drawing mapped by `m` (a mirrored or moved copy of a whole design).
+// Every point of a drawing mapped by `m` (a mirrored or moved copy of a whole design); bitmap
+// fills (gradients) move with it.
 stage::GraphicsData transformed(const stage::GraphicsData& g, const stage::Matrix& m);
 stage::GraphicsData mirrored(const stage::GraphicsData& g, double axis = 0);
 

@@ -46,7 +46,8 @@ constexpr double kSwatch = 30, kSwatchLeft = 6, kSwatchPitch = 32, kSwatchHeight
 constexpr double kHairStripLength = names::kStripWindow - names::kHairRightLimit;          // 600
 constexpr double kColourStripLength = names::kStripWindow - names::kHairColoursRightLimit;  // 1750
 constexpr double kHairTile = 33, kHairPitch = kHairStripLength / (names::kHairPreviews + 0.15);
-constexpr double kBangsTile = 46, kBangsTileHeight = 31, kBangsPitch = 49;
+// Two rows of bangs in the list area, both clear of the colour strip's well below it.
+constexpr double kBangsTile = 46, kBangsTileHeight = 29, kBangsPitch = 49, kBangsRowPitch = 32;
 constexpr double kPullBackTile = 46, kPullBackPitch = 50;
 
 // The head the previews sit on, in doll units: the face and a little neck.
@@ -136,6 +137,9 @@ std::unique_ptr<stage::Clip> makePreview(PreviewKind kind, int frame, Rect tile)
             const Rect box{-64, 18, 128, 92};
             addHead(*preview, 110, box, inner);
             addHairClip(*preview, HairPart::Bangs, frame, box, inner);
+            // Strands that fall past the forehead (face-framing bangs) end at the card's edge.
+            auto& window = preview->addChild(shapeNamed("window", roundRect(inner, 5, Rgba::fromHex(0x000000))));
+            preview->childAt(preview->numChildren() - 2)->setMask(&window);
             break;
         }
     }
@@ -257,8 +261,8 @@ std::unique_ptr<stage::Node> makeHairPanel(stage::AssetLibrary&)
     addList(*panel,
             {names::kBangs, PreviewKind::Bangs,
              [] {
-                 auto top = rowOfTiles(6, kBangsTile, kBangsTileHeight, kBangsPitch, kListArea.y);
-                 auto bottom = rowOfTiles(6, kBangsTile, kBangsTileHeight, kBangsPitch, kListArea.y + 34);
+                 auto top = rowOfTiles(6, kBangsTile, kBangsTileHeight, kBangsPitch, kListArea.y + 1);
+                 auto bottom = rowOfTiles(6, kBangsTile, kBangsTileHeight, kBangsPitch, kListArea.y + 1 + kBangsRowPitch);
                  top.insert(top.end(), bottom.begin(), bottom.end());
                  return top;
              }()},

@@ -30,6 +30,17 @@ std::vector<Swatch> fromFills(std::initializer_list<uint32_t> fills)
     return out;
 }
 
+// The outline of a skin: a deeper, warmer shade (rosy brown, never grey), since the skin's
+// outline colour also tints its shading, eyelids and freckles.
+Rgba skinLineFor(Rgba fill)
+{
+    auto channel = [](double v) { return uint8_t(std::clamp(v, 0.0, 255.0) + 0.5); };
+    return {channel(fill.r * 0.74), channel(fill.g * 0.56), channel(fill.b * 0.5), fill.a};
+}
+
+// The swatches of `skinColours` that are skins (the families' and the player's further ones).
+constexpr int kSkins[] = {1, 3, 4, 15, 17, 31, 32, 34, 42, 43, 48, 49, 51, 61, 62, 64, 65, 66, 67};
+
 // The same hues a step lighter or darker, for the streak and under-layer strips.
 std::vector<Swatch> shifted(const std::vector<Swatch>& base, double towardsWhite, double towardsBlack)
 {
@@ -50,7 +61,7 @@ std::vector<Swatch> shifted(const std::vector<Swatch>& base, double towardsWhite
 const std::vector<Swatch>& skinColours()
 {
     // One row of ten per line; the comment names what the random looks use each index for.
-    static const std::vector<Swatch> list = fromFills({
+    static std::vector<Swatch> list = fromFills({
         0x4b2e1f,  //  0 dark brown eyes
         0x38201a,  //  1 espresso skin
         0x7a5a32,  //  2 blond trio: light brown under-layer
@@ -66,7 +77,7 @@ const std::vector<Swatch>& skinColours()
         0xf7e3a0,  // 12 butter
         0x1d1411,  // 13 black trio: under-layer; near-black eyes
         0x7a3b22,  // 14 red trios: dark auburn
-        0xc08552,  // 15 skin of family 4 (tan); caramel hair; amber eyes
+        0x9b5b3b,  // 15 skin of family 4 (warm brown); chestnut hair; brown eyes
         0x6b4226,  // 16 brown eyes
         0xd5a88a,  // 17 warm beige skin
         0xa9803f,  // 18 blond trios: dark gold
@@ -81,12 +92,12 @@ const std::vector<Swatch>& skinColours()
         0x9aa7b8,  // 27 silver
         0xd0d4d8,  // 28 pale silver
         0x3f302a,  // 29 black trio: streaks; very dark brown eyes
-        0xa0522d,  // 30 auburn
-        0x4a2a1b,  // 31 skin of family 7 (very deep); dark brown hair and eyes
-        0xdcae7e,  // 32 skin of family 3 (light golden); honey hair; light amber eyes
+        0xa34c2a,  // 30 auburn
+        0x46271a,  // 31 skin of family 7 (very deep); dark brown hair and eyes
+        0xd09f6a,  // 32 skin of family 3 (golden); honey hair; light amber eyes
         0x8a6236,  // 33 hazel-brown eyes
         0xead0b8,  // 34 fair neutral skin
-        0xd4ac62,  // 35 golden blond
+        0xf0c54a,  // 35 golden blond
         0x5d7fb0,  // 36 cornflower
         0x4fa389,  // 37 jade
         0x8e6cc0,  // 38 violet
@@ -97,13 +108,13 @@ const std::vector<Swatch>& skinColours()
         0x8c5a3c,  // 43 chestnut-brown skin
         0xf5efe8,  // 44 white
         0xcfc4b4,  // 45 ash blond
-        0x2c2220,  // 46 black trio: soft black
-        0xc8743c,  // 47 copper
-        0x6f4229,  // 48 skin of family 6 (deep brown); brown hair and eyes
-        0xf0c8a6,  // 49 skin of family 2 (fair)
+        0x1a191e,  // 46 black trio: soft black, cool beside the warm deep skins
+        0xd6753a,  // 47 copper
+        0x563220,  // 48 skin of family 6 (deep brown); brown hair and eyes
+        0xf2c8b8,  // 49 skin of family 2 (fair, rosy)
         0x9db9d4,  // 50 pale blue-grey eyes
         0xe3bfa3,  // 51 light beige skin
-        0xead7a4,  // 52 light blond
+        0xf1df86,  // 52 light blond
         0x3d5f91,  // 53 navy
         0x2f7d67,  // 54 emerald
         0x6a4a9a,  // 55 purple
@@ -115,8 +126,8 @@ const std::vector<Swatch>& skinColours()
         0xcf9f7f,  // 61 sand skin
         0xa87454,  // 62 cinnamon skin
         0x4f2417,  // 63 red trio: mahogany under-layer
-        0x9a6340,  // 64 skin of family 5 (brown); brown hair; light brown eyes
-        0xf8e2d4,  // 65 skin of family 1 (porcelain)
+        0x5e4131,  // 64 skin of family 5 (brown); dark brown hair; brown eyes
+        0xfae7da,  // 65 skin of family 1 (porcelain)
         0x5e3a28,  // 66 deep umber skin
         0xe4d2c0,  // 67 cool fair skin
         0xbfe3f0,  // 68 ice blue
@@ -137,6 +148,11 @@ const std::vector<Swatch>& skinColours()
         0xe07f6a,  // 83 coral
         0x7fc8d8,  // 84 sky
     });
+    static const bool skinLines = [] {
+        for (int i : kSkins) list[size_t(i)].line = skinLineFor(list[size_t(i)].fill);
+        return true;
+    }();
+    (void)skinLines;
     return list;
 }
 

@@ -20,8 +20,8 @@ GraphicsData garden()
 {
     GraphicsData g;
     Rgba air = hex(0xe4f3f7);
-    bands(g, 0, 330, hex(0x9fd3ef), air, 30);
-    glow(g, -110, 70, 80, hex(0xfff6c8), 5, 0.18);
+    verticalGradient(g, {{0, hex(0x8ccbee)}, {170, hex(0xb3ddf2)}, {330, air}});
+    glow(g, -110, 70, 100, hex(0xfff6c8), 0.65);
     circle(g, -110, 70, 30, hex(0xfff2b0));
     puff(g, -120, 110, 150, 60, hex(0xffffff, 235));
     puff(g, 230, 70, 190, 70, hex(0xffffff, 220));
@@ -44,7 +44,7 @@ GraphicsData garden()
     for (double x = -470; x <= 470; x += 34) polygon(g, {{x - 9, 482}, {x - 9, 424}, {x, 412}, {x + 9, 424}, {x + 9, 482}}, hex(0xfbf9f4));
     for (double x = -470; x <= 470; x += 34) rect(g, x + 5, 424, 4, 58, hex(0xdcd6cc));
     // The lawn with mown stripes, then flowers along the fence and in the front corners.
-    bands(g, 468, 600, hex(0x9ccf72), hex(0x84c060), 6);
+    verticalGradient(g, {{468, hex(0x9ccf72)}, {600, hex(0x84c060)}});
     for (int i = 0; i < 6; ++i) polygon(g, {{-480.0 + i * 180, 600}, {-400.0 + i * 170, 478}, {-350.0 + i * 170, 478}, {-390.0 + i * 180, 600}}, hex(0xb0da86, 120));
     scatter(g, -470, 470, 940, 16, 60, 5, hex(0xf49ab5), 3);
     scatter(g, -470, 472, 940, 14, 40, 4, hex(0xfff1a6), 5);
@@ -65,8 +65,7 @@ GraphicsData cityDusk()
 {
     GraphicsData g;
     Rgba air = hex(0xd9a2b4);
-    bands(g, 0, 200, hex(0x3f3d7a), hex(0x9a68a6), 22);
-    bands(g, 200, 470, hex(0x9a68a6), hex(0xf4b48e), 26);
+    verticalGradient(g, {{0, hex(0x3f3d7a)}, {200, hex(0x9a68a6)}, {470, hex(0xf4b48e)}});
     scatter(g, -470, 10, 940, 120, 26, 1.4, hex(0xfff4d8, 200), 11);
     // The far skyline: pale, flat blocks.
     for (int i = 0; i < 15; ++i) {
@@ -94,16 +93,17 @@ GraphicsData cityDusk()
     rect(g, 200, 404, 60, 84, hex(0x5e3b3f));
     circle(g, 250, 448, 3, hex(0xe4b75c));
     // The pavement, kerb and road.
-    bands(g, 470, 600, hex(0x8a7b98), hex(0x6f6180), 5);
+    verticalGradient(g, {{470, hex(0x8a7b98)}, {600, hex(0x6f6180)}});
     for (double x = -480; x < 480; x += 80) rect(g, x, 470, 2, 130, hex(0x5e5170, 120));
     rect(g, -480, 520, 960, 3, hex(0x5e5170, 120));
     rect(g, -480, 466, 960, 8, hex(0xa597b0));
     // A street lamp with its warm pool of light.
     double lamp = 128;
-    ellipse(g, lamp, 540, 120, 26, hex(0xffd9a0, 50));
+    glow(g, lamp, 540, 135, 30, hex(0xffd9a0), 0.45);
+    beam(g, lamp, 262, 9, 540, 100, hex(0xffe2b0), 0.16);
     rect(g, lamp - 4, 250, 8, 262, hex(0x2b2238));
     rect(g, lamp - 14, 506, 28, 8, hex(0x2b2238));
-    glow(g, lamp, 250, 100, hex(0xffd9a0), 6, 0.1);
+    glow(g, lamp, 250, 120, hex(0xffd9a0), 0.75);
     polygon(g, {{lamp - 16, 240}, {lamp + 16, 240}, {lamp + 10, 262}, {lamp - 10, 262}}, hex(0x2b2238));
     circle(g, lamp, 252, 9, hex(0xfff0c8));
     return g;
@@ -114,22 +114,21 @@ GraphicsData beachSunset()
 {
     GraphicsData g;
     Rgba air = hex(0xf9d0a4);
-    bands(g, 0, 170, hex(0x7c7fc4), hex(0xe7a1bb), 20);
-    bands(g, 170, 335, hex(0xe7a1bb), hex(0xfde0a8), 20);
-    glow(g, 110, 320, 150, hex(0xffe3a0), 6, 0.13);
+    verticalGradient(g, {{0, hex(0x7c7fc4)}, {170, hex(0xe7a1bb)}, {335, hex(0xfde0a8)}});
+    glow(g, 110, 322, 175, hex(0xffe3a0), 0.6);
     circle(g, 110, 322, 58, hex(0xffd37c));
     puff(g, -250, 150, 180, 40, hex(0xf6b7c4, 200));
     puff(g, 330, 110, 150, 34, hex(0xf2a9bd, 190));
     ridge(g, {{-380, 335}, {-330, 318}, {-270, 312}, {-210, 335}}, 335, faded(hex(0x6a5a8c), air, 0.5));
     // The sea: deeper towards the shore, with the sun's path in warm streaks.
-    bands(g, 335, 450, hex(0x8a8fc0), hex(0x4f86b5), 8);
+    verticalGradient(g, {{335, hex(0x8a8fc0)}, {450, hex(0x4f86b5)}});
     for (int i = 0; i < 9; ++i) {
         double y = 344 + i * 11, w = 40 + i * 14;
         rect(g, 110 - w / 2 + std::sin(i * 1.7) * 10, y, w, 3, hex(0xffd9a0, 200));
     }
     scatter(g, -470, 350, 940, 90, 30, 1.6, hex(0xffffff, 120), 17);
     // Wet sand, foam, dry sand.
-    bands(g, 440, 600, hex(0xe6c08f), hex(0xf4d9ad), 6);
+    verticalGradient(g, {{440, hex(0xe6c08f)}, {600, hex(0xf4d9ad)}});
     ridge(g, {{-480, 446}, {-300, 452}, {-120, 444}, {60, 454}, {240, 445}, {480, 452}}, 462, hex(0xfff7ea, 220));
     scatter(g, -470, 480, 940, 110, 70, 1.4, hex(0xc9a473, 140), 19);
     // A palm on the left, leaning out of the picture.
@@ -166,9 +165,9 @@ GraphicsData forestMoonlight()
 {
     GraphicsData g;
     Rgba air = hex(0x7f93bb);
-    bands(g, 0, 392, hex(0x1c2a4d), hex(0x51679a), 30);
+    verticalGradient(g, {{0, hex(0x202f55)}, {392, hex(0x53699c)}});
     scatter(g, -470, 8, 940, 200, 50, 1.3, hex(0xf6f3e0, 210), 23);
-    glow(g, 220, 95, 110, hex(0xe9f0ff), 6, 0.09);
+    glow(g, 220, 95, 125, hex(0xe9f0ff), 0.45);
     circle(g, 220, 95, 36, hex(0xf5f2dc));
     circle(g, 210, 86, 7, hex(0xe4e0c6));
     circle(g, 232, 104, 5, hex(0xe4e0c6));
@@ -183,9 +182,8 @@ GraphicsData forestMoonlight()
     firs(372, 200, 58, 22, faded(hex(0x22395c), air, 0.18));
     firs(396, 240, 76, 50, hex(0x1b2d4a));
     // The clearing floor, lit by the moon in the middle.
-    bands(g, 390, 600, hex(0x3b5873), hex(0x2a4058), 6);
-    ellipse(g, 40, 520, 300, 60, hex(0x6b88a6, 110));
-    ellipse(g, 40, 520, 200, 38, hex(0x86a2bd, 90));
+    verticalGradient(g, {{390, hex(0x3b5873)}, {600, hex(0x2a4058)}});
+    glow(g, 40, 522, 380, 92, hex(0x86a2bd), 0.72);
     // Near trunks and canopies at the edges.
     for (double x : {-420.0, -200.0, 215.0, 430.0}) {
         rect(g, x - 24, 120, 48, 480, hex(0x1f2a40));
@@ -200,7 +198,7 @@ GraphicsData forestMoonlight()
     }
     const double flies[][2] = {{-150, 300}, {-110, 430}, {120, 250}, {160, 380}, {-330, 460}, {80, 330}, {330, 470}, {-40, 200}};
     for (const auto& f : flies) {
-        glow(g, f[0], f[1], 16, hex(0xfff3a0), 3, 0.18);
+        glow(g, f[0], f[1], 20, hex(0xfff3a0), 0.6);
         circle(g, f[0], f[1], 2.6, hex(0xfffbd0));
     }
     return g;
@@ -244,7 +242,7 @@ GraphicsData bedroomFairyLights()
     rect(g, 130, 490, 350, 12, hex(0xb88a66));
     // Skirting, floorboards, a round rug under the characters' feet.
     rect(g, -480, 462, 960, 12, hex(0xfaf0ec));
-    bands(g, 474, 600, hex(0xd8b08a), hex(0xc59a74), 4);
+    verticalGradient(g, {{474, hex(0xd8b08a)}, {600, hex(0xc59a74)}});
     for (double y = 490; y < 600; y += 22) rect(g, -480, y, 960, 2, hex(0xb58a66, 150));
     ellipse(g, 0, 566, 230, 40, hex(0xf0c0cf));
     ellipse(g, 0, 566, 200, 31, hex(0xf7d6e0));
@@ -259,7 +257,7 @@ GraphicsData bedroomFairyLights()
         for (size_t i = 0; i + 1 < wire.size(); ++i)
             polygon(g, {wire[i], wire[i + 1], {wire[i + 1].x, wire[i + 1].y + 1.6}, {wire[i].x, wire[i].y + 1.6}}, hex(0x6a5a52));
         for (size_t i = 1; i + 1 < wire.size(); i += 2) {
-            glow(g, wire[i].x, wire[i].y + 7, 22, hex(0xffe39a), 4, 0.14);
+            glow(g, wire[i].x, wire[i].y + 7, 24, hex(0xffe39a), 0.5);
             circle(g, wire[i].x, wire[i].y + 7, 4.5, hex(0xfff1c2));
         }
     }
@@ -290,14 +288,12 @@ GraphicsData stageSpotlight()
     rect(g, -480, 50, 960, 5, hex(0xe4b75c));
     for (double x = -480; x < 480; x += 60) circle(g, x + 30, 74, 4, hex(0xe4b75c));
     // The boards and the front edge.
-    bands(g, 470, 600, hex(0x9a6443), hex(0x7c4d33), 5);
+    verticalGradient(g, {{470, hex(0x9a6443)}, {600, hex(0x7c4d33)}});
     for (double y = 488; y < 600; y += 24) rect(g, -480, y, 960, 2, hex(0x5e3824, 150));
     rect(g, -480, 468, 960, 6, hex(0xc58a5a));
     // The spotlight: a soft cone from above and its pool on the floor.
-    polygon(g, {{-40, 0}, {40, 0}, {190, 590}, {-190, 590}}, hex(0xfff3c8, 34));
-    polygon(g, {{-20, 0}, {20, 0}, {130, 590}, {-130, 590}}, hex(0xfff3c8, 30));
-    ellipse(g, 0, 575, 200, 32, hex(0xfff1c0, 70));
-    ellipse(g, 0, 575, 140, 22, hex(0xfff6d6, 60));
+    beam(g, 0, 58, 55, 590, 195, hex(0xfff3c8), 0.3);  // from under the valance
+    glow(g, 0, 575, 215, 36, hex(0xfff3cc), 0.55);
     // Hanging stars.
     const double stars[][2] = {{-110, 120}, {-60, 170}, {70, 150}, {120, 110}};
     for (const auto& s : stars) {
@@ -325,50 +321,65 @@ GraphicsData withMargins(const GraphicsData& place, Rgba sky, Rgba floor)
     return g;
 }
 
+// How a place lights the doll: the light's colour cast over the whole doll (skin, eyes, lips,
+// hair and garments alike, so it reads as one figure in that light, not a sticker on it), and
+// the soft shadow the doll casts away from the light (drawn by the lit copy behind the doll). A
+// rim of light along the doll's edges would cost an inner shadow over the whole doll on every
+// render and every capture of the lit copies (about twice the capture's time), so the cast and
+// the shadow carry the light alone.
+struct Light {
+    double red, green, blue;              // how much of each channel the place's light keeps
+    double redLift, greenLift, blueLift;  // the light's own colour, added in
+    double from;                          // where the light comes from, degrees (0 = right, 90 = below)
+    uint32_t shadow;                      // the cast shadow's colour
+    double shadowAlpha, shadowDistance;
+};
+
+// The doll's filter (`filter2`): the cast as a colour matrix.
+stage::FilterList dollLighting(const Light& l)
+{
+    stage::ColorMatrixFilter cast;
+    cast.matrix = {l.red, 0, 0, 0, l.redLift, 0, l.green, 0, 0, l.greenLift, 0, 0, l.blue, 0, l.blueLift, 0, 0, 0, 1, 0};
+    return {cast};
+}
+
+// The copy's filter (`filter1`): only its soft shadow shows, beside the doll, away from the light.
+stage::FilterList castShadow(const Light& l)
+{
+    stage::DropShadowFilter f;
+    f.color = Rgba::fromHex(l.shadow);
+    f.alpha = l.shadowAlpha;
+    f.angle = l.from + 180;
+    f.distance = l.shadowDistance;
+    f.blurX = f.blurY = 18;
+    f.strength = 1;
+    f.quality = 2;
+    // The copy itself lies under the doll, a little softer; only its shadow is to be seen.
+    f.hideObject = true;
+    return {f};
+}
+
 }  // namespace
 
 const std::vector<BackdropRow>& backdrops()
 {
-    using stage::ColorMatrixFilter;
-    using stage::DropShadowFilter;
-    using stage::GlowFilter;
-    // A colour matrix that scales red, green and blue and adds a little of a tint. Kept gentle:
-    // skin lit by a sunset should still read as skin.
-    auto tint = [](double r, double gg, double b, double ro, double go, double bo) {
-        ColorMatrixFilter m;
-        m.matrix = {r, 0, 0, 0, ro, 0, gg, 0, 0, go, 0, 0, b, 0, bo, 0, 0, 0, 1, 0};
-        return m;
-    };
-    auto glowOf = [](uint32_t colour, double alpha, double blur, double strength) {
-        GlowFilter f;
-        f.color = Rgba::fromHex(colour);
-        f.alpha = alpha;
-        f.blurX = f.blurY = blur;
-        f.strength = strength;
-        f.quality = 2;
-        return f;
-    };
-    auto shadowOf = [](double distance, double angle, uint32_t colour, double alpha, double blur) {
-        DropShadowFilter f;
-        f.distance = distance;
-        f.angle = angle;
-        f.color = Rgba::fromHex(colour);
-        f.alpha = alpha;
-        f.blurX = f.blurY = blur;
-        f.quality = 2;
-        return f;
-    };
+    // Kept gentle: skin lit by a sunset or the moon should still read as skin.
+    constexpr Light kDusk{0.92, 0.87, 0.93, 12, 4, 14, 0, 0x2b1d3a, 0.32, 12};
+    constexpr Light kSunset{1.0, 0.91, 0.8, 14, 6, 0, -10, 0x5a3448, 0.3, 14};
+    constexpr Light kMoonlight{0.9, 0.9, 0.86, 0, 4, 16, -45, 0x0c1428, 0.4, 10};
+    constexpr Light kFairyLights{1.0, 0.95, 0.86, 8, 4, 0, -90, 0x6a3a4a, 0.22, 8};
+    constexpr Light kSpotlight{1.03, 0.94, 0.97, 10, 2, 6, -90, 0x2a0818, 0.45, 12};
     static const std::vector<BackdropRow> rows = {
-        {"garden", "Garden", withMargins(garden(), hex(0x9fd3ef), hex(0x84c060)), {}, {}},
-        {"cityDusk", "City at dusk", withMargins(cityDusk(), hex(0x3f3d7a), hex(0x6f6180)), {glowOf(0xffb870, 0.55, 22, 1.4)}, {tint(0.97, 0.93, 1.0, 4, 0, 8)}},
-        {"beachSunset", "Beach at sunset", withMargins(beachSunset(), hex(0x7c7fc4), hex(0xf4d9ad)), {glowOf(0xff9c5e, 0.6, 26, 1.5)},
-         {tint(1.02, 0.94, 0.85, 6, 2, 0)}},
-        {"forestMoonlight", "Moonlit forest", withMargins(forestMoonlight(), hex(0x1c2a4d), hex(0x2a4058)), {glowOf(0xc4dcff, 0.5, 20, 1.3)},
-         {tint(0.92, 0.94, 1.0, 0, 2, 10)}},
-        {"bedroomFairyLights", "Fairy lights", withMargins(bedroomFairyLights(), hex(0xf2d6df), hex(0xc59a74)), {glowOf(0xffe08a, 0.7, 30, 1.8)},
-         {tint(1.0, 0.97, 0.9, 6, 4, 0)}},
-        {"stageSpotlight", "On stage", withMargins(stageSpotlight(), hex(0xb3345a), hex(0x7c4d33)),
-         {glowOf(0xff8fc8, 0.5, 18, 1.3), shadowOf(16, 70, 0x2a0818, 0.55, 14)}, {tint(1.03, 0.95, 1.0, 8, 2, 6)}},
+        {"garden", "Garden", withMargins(garden(), hex(0x8ccbee), hex(0x84c060)), {}, {}},
+        {"cityDusk", "City at dusk", withMargins(cityDusk(), hex(0x3f3d7a), hex(0x6f6180)), castShadow(kDusk), dollLighting(kDusk)},
+        {"beachSunset", "Beach at sunset", withMargins(beachSunset(), hex(0x7c7fc4), hex(0xf4d9ad)), castShadow(kSunset),
+         dollLighting(kSunset)},
+        {"forestMoonlight", "Moonlit forest", withMargins(forestMoonlight(), hex(0x202f55), hex(0x2a4058)),
+         castShadow(kMoonlight), dollLighting(kMoonlight)},
+        {"bedroomFairyLights", "Fairy lights", withMargins(bedroomFairyLights(), hex(0xf2d6df), hex(0xc59a74)),
+         castShadow(kFairyLights), dollLighting(kFairyLights)},
+        {"stageSpotlight", "On stage", withMargins(stageSpotlight(), hex(0xb3345a), hex(0x7c4d33)), castShadow(kSpotlight),
+         dollLighting(kSpotlight)},
     };
     return rows;
 }

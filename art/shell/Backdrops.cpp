@@ -1,6 +1,7 @@
 // The backdrop clip, its thumbnails and the book overlay, built from the rows of backdrops().
 #include "art/shell/Backdrops.h"
 
+#include "art/kit/Gradient.h"
 #include "art/kit/Palette.h"
 #include "art/menu/Icons.h"
 #include "art/shell/SceneDrawing.h"
@@ -117,12 +118,16 @@ std::unique_ptr<stage::Clip> makeBook()
     using namespace art::scene;
     stage::GraphicsData g;
     Rgba ink = hex(0x2e1a2a);
-    // A soft vignette at the sides: layers of faint ink, more of them towards each edge. (Not at
-    // the top and bottom: on a tall phone the backdrop's place runs on past both.)
-    for (int i = 0; i < 6; ++i) {
-        double inner = 150 + i * 8;
-        rect(g, kLeft, -120, -kLeft - inner, 960, withAlpha(ink, 0.03));
-        rect(g, inner, -120, kRight - inner, 960, withAlpha(ink, 0.03));
+    // A soft vignette at the sides, deepening smoothly towards each edge. (Not at the top and
+    // bottom: on a tall phone the backdrop's place runs on past both.)
+    // The smooth part is only as wide as the ramp; beyond it the ink is flat (a smooth fill
+    // costs more to draw than a flat one, and the book is drawn whole into its bitmap).
+    const Gradient vignette = fade(ink, {0, 0.05, 0.12, 0.17});
+    for (double side : {-1.0, 1.0}) {
+        Path ramp;
+        ramp.moveTo({150 * side, -120}).lineTo({200 * side, -120}).lineTo({200 * side, 840}).lineTo({150 * side, 840}).close();
+        fillLinear(g, ramp, {150 * side, 0}, {200 * side, 0}, vignette);
+        rect(g, side > 0 ? 200 : kLeft, -120, kRight - 200, 960, withAlpha(ink, 0.17));
     }
     // Gold twinkles in the top corners of a phone's view, like the gilt corners of a picture book.
     for (int side : {-1, 1}) {

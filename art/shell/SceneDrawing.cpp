@@ -1,6 +1,10 @@
 #include "art/shell/SceneDrawing.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "art/kit/Gradient.h"
+#include "stage/Surface.h"
 
 namespace art::scene {
 
@@ -21,12 +25,38 @@ void polygon(GraphicsData& g, const std::vector<Point>& points, Rgba c)
     g.closePath().endFill();
 }
 
-void bands(GraphicsData& g, double y0, double y1, Rgba top, Rgba bottom, int steps)
+void verticalGradient(GraphicsData& g, std::initializer_list<Height> stops)
 {
-    double h = (y1 - y0) / steps;
-    for (int i = 0; i < steps; ++i)
-        // Each band overlaps the next by a unit, so no seam shows between them.
-        rect(g, kLeft, y0 + i * h, kRight - kLeft, h + (i + 1 < steps ? 1 : 0), mix(top, bottom, (i + 0.5) / steps));
+    if (stops.size() < 2) return;
+    const std::vector<Height> h(stops);
+    const size_t n = h.size();
+    // Through the stops on a smooth curve (a Hermite spline whose slope at each stop follows its
+    // neighbours), so a sky that turns at a stop, or lightens towards one, shows no crease there.
+    auto slope = [&](size_t i, int channel) {
+        auto c = [&](size_t k) { return double(channel == 0 ? h[k].colour.r : channel == 1 ? h[k].colour.g : h[k].colour.b); };
+        size_t a = i > 0 ? i - 1 : i, b = i + 1 < n ? i + 1 : i;
+        return (c(b) - c(a)) / (h[b].y - h[a].y);
+    };
+    const double y0 = h.front().y, y1 = h.back().y;
+    constexpr int kSamples = 64;
+    Gradient ramp;
+    size_t seg = 0;
+    for (int k = 0; k <= kSamples; ++k) {
+        double y = y0 + (y1 - y0) * k / kSamples;
+        while (seg + 2 < n && y > h[seg + 1].y) ++seg;
+        const double span = h[seg + 1].y - h[seg].y, t = span > 0 ? (y - h[seg].y) / span : 0;
+        const double t2 = t * t, t3 = t2 * t;
+        auto channel = [&](int ch, uint8_t a, uint8_t b) {
+            double v = (2 * t3 - 3 * t2 + 1) * a + (t3 - 2 * t2 + t) * span * slope(seg, ch) + (-2 * t3 + 3 * t2) * b +
+                       (t3 - t2) * span * slope(seg + 1, ch);
+            return uint8_t(std::clamp(std::lround(v), 0L, 255L));
+        };
+        const Rgba a = h[seg].colour, b = h[seg + 1].colour;
+        ramp.push_back({double(k) / kSamples, {channel(0, a.r, b.r), channel(1, a.g, b.g), channel(2, a.b, b.b), 255}});
+    }
+    Path area;
+    area.moveTo({kLeft, y0}).lineTo({kRight, y0}).lineTo({kRight, y1}).lineTo({kLeft, y1}).close();
+    fillLinear(g, area, {0, y0}, {0, y1}, ramp);
 }
 
 void ridge(GraphicsData& g, const std::vector<Point>& tops, double base, Rgba c)
@@ -39,9 +69,38 @@ void ridge(GraphicsData& g, const std::vector<Point>& tops, double base, Rgba c)
     fill(g, p, c);
 }
 
-void glow(GraphicsData& g, double cx, double cy, double r, Rgba c, int rings, double alpha)
+void glow(GraphicsData& g, double cx, double cy, double r, Rgba c, double alpha) { glow(g, cx, cy, r, r, c, alpha); }
+
+void glow(GraphicsData& g, double cx, double cy, double rx, double ry, Rgba c, double alpha)
 {
-    for (int i = 0; i < rings; ++i) circle(g, cx, cy, r * (rings - i) / rings, withAlpha(c, alpha));
+    // Light falls off smoothly: alpha * (1 - t)^1.25 from the middle (t = 0) to the rim (t = 1).
+    Gradient falloff;
+    for (int i = 0; i <= 8; ++i) {
+        double t = i / 8.0;
+        falloff.push_back({t, withAlpha(c, alpha * std::pow(1 - t, 1.25))});
+    }
+    fillRadial(g, Path::ellipse({cx, cy}, rx, ry), {cx, cy}, rx, ry, falloff);
+}
+
+void beam(GraphicsData& g, double x, double y0, double w0, double y1, double w1, Rgba c, double alpha)
+{
+    // Each row of the image spans the beam's widest foot; its light covers the share of the row
+    // the beam is wide at that height, full in the middle and fading over its outer third.
+    constexpr int kWide = 128, kTall = 64;
+    auto image = stage::Surface::create(kWide, kTall);
+    for (int v = 0; v < kTall; ++v) {
+        double f = (v + 0.5) / kTall, half = (w0 + (w1 - w0) * f) / w1;
+        for (int u = 0; u < kWide; ++u) {
+            double across = std::abs((u + 0.5) / kWide * 2 - 1) / half;
+            double edge = std::clamp((1 - across) / 0.35, 0.0, 1.0);
+            image->setPixel(u, v, withAlpha(c, alpha * edge * edge * (3 - 2 * edge)));
+        }
+    }
+    image->markChanged();
+    stage::Matrix m{2 * w1 / kWide, 0, 0, (y1 - y0) / kTall, x - w1, y0};
+    g.beginBitmapFill(image, "", m, stage::Repeat::No, stage::Smoothing::On);
+    g.moveTo(x - w0, y0).lineTo(x + w0, y0).lineTo(x + w1, y1).lineTo(x - w1, y1).closePath();
+    g.endFill();
 }
 
 void puff(GraphicsData& g, double cx, double cy, double w, double h, Rgba c)

@@ -1,7 +1,10 @@
-// The splash: 72 frames (three seconds at 24 a second). Rings burst from the middle, the name
+// The splash: 72 frames (three seconds at 24 a second). Rings burst from the name, the name
 // pops in with a little overshoot, a heart bounces above it, sparkles twinkle round it and a
-// line of dots runs below; the last twelve frames fade it all out onto the title screen. Every
-// element keeps one instance for the whole run (one name, one symbol); only its placement moves.
+// line of dots runs below. The name and the heart pop in where the title screen has them and
+// settle there; everything the title does not have fades out before the last twelve frames,
+// which fade the rest out onto the title screen, so the cross-fade shows one name and one heart.
+// Every element keeps one instance for the whole run (one name, one symbol); only its placement
+// moves.
 #include <cmath>
 
 #include "art/kit/Palette.h"
@@ -53,7 +56,8 @@ Placement placed(std::string name, const stage::Symbol& symbol, double x, double
 
 std::unique_ptr<stage::Clip> makeSplashScreen()
 {
-    constexpr double kCentreY = 280;
+    constexpr double kCentreY = (kLogoHeartY + kLogoBaseline) / 2;  // between the heart and the name
+    constexpr int kFadeStart = 60, kLeaveStart = 46, kLeaveEnd = 57;  // extras leave before the fade
     auto background = stage::makeSymbol([] {
         auto shape = std::make_unique<stage::Shape>(std::make_shared<const stage::GraphicsData>(openingBackground()));
         shape->setCacheAsBitmap(true);
@@ -64,22 +68,13 @@ std::unique_ptr<stage::Clip> makeSplashScreen()
     ringDrawing.lineStyle(0);
     auto ring = shapeSymbol(ringDrawing);
     auto sparkle = shapeSymbol(icons::sparkle(0, 0, 16, hex(0xffffff)));
-    auto heart = shapeSymbol(icons::heart(34, hex(0xf07fa6)));
+    auto heart = shapeSymbol(logoHeart());
     auto dot = shapeSymbol([] {
         stage::GraphicsData g;
         g.beginFill(hex(0xd2648e)).drawCircle(0, 0, 9).endFill();
         return g;
     }());
-    auto name = stage::makeSymbol([] {
-        stage::TextStyle style;
-        style.size = 82;
-        style.bold = true;
-        style.align = stage::TextAlign::Center;
-        style.color = hex(0xffffff);
-        style.outlineWidth = 8;
-        style.outlineColor = hex(0xd2648e);
-        return std::make_unique<stage::Text>("Poppet", style);
-    });
+    auto name = stage::makeSymbol([] { return makeLogo(); });
     auto tagline = stage::makeSymbol([] {
         stage::TextStyle style;
         style.size = 24;
@@ -92,7 +87,8 @@ std::unique_ptr<stage::Clip> makeSplashScreen()
     auto timeline = std::make_shared<stage::Timeline>();
     for (int f = 1; f <= assets::shell::kSplashFrames; ++f) {
         auto& frame = timeline->addFrame();
-        double fade = 1 - ramp(f, 60, 72);
+        const double fade = 1 - ramp(f, kFadeStart, 72);
+        const double leave = 1 - ramp(f, kLeaveStart, kLeaveEnd);  // what the title screen lacks
         frame.placements.push_back(placed("background", background, 0, 0, 1, fade));
         // Three rings, one after another, growing and fading.
         for (int r = 0; r < 3; ++r) {
@@ -104,28 +100,35 @@ std::unique_ptr<stage::Clip> makeSplashScreen()
         for (int s = 0; s < 8; ++s) {
             double a = s * M_PI / 4 + f * 0.03, rad = 150 + 8 * std::sin(f * 0.2 + s);
             double twinkle = 0.55 + 0.45 * std::sin(f * 0.35 + s * 1.3);
-            double in = ramp(f, 6 + s, 16 + s);
+            double in = ramp(f, 6 + s, 16 + s) * leave;
             auto star = placed("sparkle" + std::to_string(s + 1), sparkle, rad * std::cos(a),
                                kCentreY + rad * 0.8 * std::sin(a), std::max(twinkle * in, 0.05), in * fade, f * 4.0);
             star.visible = in > 0;  // a node scaled to nothing is left out rather than drawn at 0
             frame.placements.push_back(star);
         }
+        // The name and the heart settle on the title's places: the bob and the bounce die away
+        // before the extras leave.
+        double settle = 1 - ramp(f, 20, kLeaveStart);
         double pop = easeOutBack(ramp(f, 4, 20));
-        double bob = f > 20 ? 4 * std::sin((f - 20) * 0.25) : 0;
-        auto title = placed("name", name, 0, kCentreY + 30 + bob, std::max(pop, 0.05), fade);
+        double bob = f > 20 ? 4 * std::sin((f - 20) * 0.25) * settle : 0;
+        auto title = placed(std::string(kLogoName), name, 0, kLogoBaseline + bob, std::max(pop, 0.05), fade);
         title.visible = pop >= 0.05;  // not drawn until it has a size to read at
         frame.placements.push_back(title);
         double heartPop = easeOutBack(ramp(f, 14, 26));
-        auto heartPlaced = placed("heart", heart, 0, kCentreY - 95 - 6 * std::fabs(std::sin(f * 0.3)),
-                                  std::max(heartPop, 0.05), fade);
+        double bounce = 6 * std::fabs(std::sin(f * 0.3)) * (1 - ramp(f, 26, kLeaveStart));
+        auto heartPlaced = placed(std::string(kLogoHeartName), heart, 0, kLogoHeartY - bounce, std::max(heartPop, 0.05), fade);
         heartPlaced.visible = heartPop >= 0.05;
         frame.placements.push_back(heartPlaced);
-        frame.placements.push_back(placed("tagline", tagline, 0, kCentreY + 90, 1, ramp(f, 24, 40) * fade));
+        auto line = placed("tagline", tagline, 0, kLogoBaseline + 52, 1, ramp(f, 24, 34) * leave * fade);
+        line.visible = f >= 24 && f < kLeaveEnd;
+        frame.placements.push_back(line);
         // A run of three dots below: the lit one moves along.
         for (int d = 0; d < 3; ++d) {
             bool lit = (f / 6) % 3 == d;
-            frame.placements.push_back(placed("dot" + std::to_string(d + 1), dot, (d - 1) * 34.0, kCentreY + 190,
-                                              lit ? 1.25 : 0.85, (lit ? 1.0 : 0.45) * ramp(f, 30, 38) * fade));
+            auto spot = placed("dot" + std::to_string(d + 1), dot, (d - 1) * 34.0, kLogoBaseline + 140,
+                               lit ? 1.25 : 0.85, (lit ? 1.0 : 0.45) * ramp(f, 30, 38) * leave * fade);
+            spot.visible = f >= 30 && f < kLeaveEnd;
+            frame.placements.push_back(spot);
         }
     }
     auto clip = std::make_unique<stage::Clip>(timeline);

@@ -7,6 +7,7 @@
 #include "art/shell/SceneDrawing.h"
 #include "assets/ShellContract.h"
 #include "stage/AssetLibrary.h"
+#include "stage/Container.h"
 #include "stage/Shape.h"
 #include "stage/Text.h"
 #include "stage/Timeline.h"
@@ -27,9 +28,8 @@ const std::vector<std::string_view>& slogans()
 stage::GraphicsData openingBackground()
 {
     stage::GraphicsData g;
-    // Bands from -260 to 860 and x -480..480: past the frame, so no display shows an edge.
-    bands(g, -260, 300, hex(0xfbd3e0), hex(0xfde9ef), 10);
-    bands(g, 300, 860, hex(0xfde9ef), hex(0xf3d6f0), 10);
+    // A smooth gradient from -260 to 860 and x -480..480: past the frame, so no display shows an edge.
+    verticalGradient(g, {{-260, hex(0xfbd3e0)}, {300, hex(0xfde9ef)}, {860, hex(0xf3d6f0)}});
     // Big soft polka dots for a playful paper.
     for (int row = 0; row < 12; ++row)
         for (int col = 0; col < 12; ++col) {
@@ -46,15 +46,15 @@ std::unique_ptr<stage::Shape> shapeOf(stage::GraphicsData g)
     return std::make_unique<stage::Shape>(std::make_shared<const stage::GraphicsData>(std::move(g)));
 }
 
-stage::TextStyle titleStyle(double size)
+stage::TextStyle logoStyle(uint32_t fill, uint32_t outline)
 {
     stage::TextStyle style;
-    style.size = size;
+    style.size = 78;
     style.bold = true;
     style.align = stage::TextAlign::Center;
-    style.color = hex(0xffffff);
-    style.outlineWidth = size * 0.09;
-    style.outlineColor = hex(0xd2648e);
+    style.color = hex(fill);
+    style.outlineWidth = 2.6;  // fine enough that the counters of o, e and P stay open
+    style.outlineColor = hex(outline);
     return style;
 }
 
@@ -78,6 +78,20 @@ stage::GraphicsData bunting()
 }
 
 }  // namespace
+
+std::unique_ptr<stage::Node> makeLogo()
+{
+    auto logo = std::make_unique<stage::Container>();
+    logo->addChild(std::make_unique<stage::Text>("Poppet", logoStyle(0xb8457a, 0xb8457a))).setY(5);
+    logo->addChild(std::make_unique<stage::Text>("Poppet", logoStyle(0xffffff, 0xd2648e)));
+    logo->setMouseEnabled(false);
+    // Drawn as one picture, so fading it fades the whole and the rose copy never shows through
+    // the white letters.
+    logo->setCacheAsBitmap(true);
+    return logo;
+}
+
+stage::GraphicsData logoHeart() { return icons::heart(26, hex(0xf07fa6)); }
 
 std::unique_ptr<stage::Clip> makeSloganBox()
 {
@@ -122,14 +136,17 @@ std::unique_ptr<stage::Clip> makeTitleScreen(stage::AssetLibrary& library)
     const double spots[][3] = {{-150, 150, 14}, {160, 130, 10}, {-120, 420, 9}, {150, 400, 13}, {0, 110, 8}};
     for (const auto& s : spots) sparkles.append(icons::sparkle(s[0], s[1], s[2], hex(0xffffff)));
     title->addChild(shapeOf(std::move(sparkles)));
-    auto heart = art::transformed(icons::heart(26, hex(0xf07fa6)), stage::Matrix::translation(0, 150));
-    title->addChild(shapeOf(std::move(heart)));
-    title->addChild(std::make_unique<stage::Text>("Poppet", titleStyle(84))).setY(246);
+    auto heart = shapeOf(logoHeart());
+    heart->setName(std::string(kLogoHeartName));
+    title->addChild(std::move(heart)).setY(kLogoHeartY);
+    auto logo = makeLogo();
+    logo->setName(std::string(kLogoName));
+    title->addChild(std::move(logo)).setY(kLogoBaseline);
     stage::TextStyle small;
     small.size = 20;
     small.color = hex(0xa84d72);
     small.align = stage::TextAlign::Center;
-    title->addChild(std::make_unique<stage::Text>("a dress-up doll for you to style", small)).setY(285);
+    title->addChild(std::make_unique<stage::Text>("a dress-up doll for you to style", small)).setY(291);
     if (auto slogan = library.make(std::string(assets::shell::kSloganBox))) {
         slogan->setName(std::string(assets::shell::kSloganBoxChild));
         slogan->setPosition(0, 345);

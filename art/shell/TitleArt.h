@@ -22,7 +22,19 @@ const std::vector<std::string_view>& slogans();
 // Holds a `sloganBox` made through the library, so its class binds.
 std::unique_ptr<stage::Clip> makeTitleScreen(stage::AssetLibrary& library);
 
-// The backdrop of both screens: soft rose bands past the 400 x 600 frame on every side.
+// The backdrop of both screens: a soft rose gradient past the 400 x 600 frame on every side.
 stage::GraphicsData openingBackground();
+
+// The game's name as both screens show it: white letters with a fine rose outline over a deeper
+// rose copy a little lower, so they stand out without an outline that fills their holes. Its
+// origin is the middle of the baseline. The splash ends with it, and the heart above it, exactly
+// where the title screen has them, so the cross-fade between the two shows one of each.
+std::unique_ptr<stage::Node> makeLogo();
+stage::GraphicsData logoHeart();  // the heart above the name, centred on its own origin
+inline constexpr double kLogoBaseline = 246;
+inline constexpr double kLogoHeartY = 150;
+// Their names on both screens.
+inline constexpr std::string_view kLogoName = "name";
+inline constexpr std::string_view kLogoHeartName = "heart";
 
 }  // namespace art::shell

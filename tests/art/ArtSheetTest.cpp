@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 

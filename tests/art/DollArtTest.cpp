@@ -1,6 +1,7 @@
 // The doll's own art, beyond the names and counts of the contract: every design of a face or
 // hair layer differs from every other at a glance, the hair's highlight and shadow zones lie
-// inside the mass at about the shares the colours need, and the layers stack as a doll must.
+// inside the mass at about the shares the colours need while the first colour stays the main
+// fill, and the layers stack as a doll must.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +17,7 @@
 #include "stage/AssetLibrary.h"
 #include "stage/Capture.h"
 #include "stage/Clip.h"
+#include "stage/ColorTransform.h"
 #include "stage/Surface.h"
 
 namespace {
@@ -111,6 +113,37 @@ TEST_P(HairZonesTest, HighlightAndShadowLieInsideTheMass)
             EXPECT_LE(share, high) << zone << " of design " << frame;
             EXPECT_LE(outside, count(z) * 0.03 + 2) << zone << " of design " << frame << " spills out";
         }
+    }
+}
+
+// The share of the drawn pixels whose colour follows a pick on the first hair strip, which
+// tints `lines` and `colours1`: the main fill, so one pick recolours the hair, front and back.
+double shareThatFollowsTheFirstColour(stage::Clip& clip)
+{
+    const stage::Rect box = art::kHairBox;
+    auto paint = [&](stage::Rgba colour) {
+        for (auto sub : {d::kLines, d::kColours1})
+            clip.childByName(sub)->setColorTransform(stage::ColorTransform::solid(colour));
+        return stage::capture(clip, 130, 215, stage::Matrix::scaling(0.5, 0.5) * stage::Matrix::translation(-box.x, -box.y));
+    };
+    auto red = paint(stage::Rgba::fromHex(0xff3040)), green = paint(stage::Rgba::fromHex(0x30ff40));
+    int drawn = 0, followed = 0;
+    for (int y = 0; y < red->height(); ++y)
+        for (int x = 0; x < red->width(); ++x) {
+            auto p = red->pixel(x, y), q = green->pixel(x, y);
+            if (p.a < 200) continue;
+            ++drawn;
+            followed += std::abs(p.r - q.r) + std::abs(p.g - q.g) > 200;
+        }
+    return drawn ? double(followed) / drawn : 0;
+}
+
+TEST_P(HairZonesTest, AFirstColourPickRecoloursMostOfTheHair)
+{
+    auto clip = art::makeHair(GetParam().part);
+    for (int frame = 1; frame <= art::hairDesignCount(GetParam().part); ++frame) {
+        art::showDesign(*clip, frame);
+        EXPECT_GE(shareThatFollowsTheFirstColour(*clip), 0.62) << "design " << frame;
     }
 }
 

@@ -1,12 +1,14 @@
 // The drawing kit: mirrored halves close into symmetric outlines, reversed paths retrace their
-// points, design clips show design N on frame N and share their drawings, layers start their
-// sub-layers as the art asks.
+// points, gradients ramp smoothly and mirror with their paths, design clips show design N on
+// frame N and share their drawings, layers start their sub-layers as the art asks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/kit/Band.h"
 #include "art/kit/DesignClip.h"
+#include "art/kit/Gradient.h"
 #include "art/kit/Palette.h"
 #include "art/kit/Path.h"
 #include "stage/Capture.h"
@@ -92,6 +94,32 @@ std::vector<stage::GraphicsData> threeDesigns()
     // design 2 is empty: nothing on frame 2
     d[2].beginFill(art::hex(0x00ff00)).drawCircle(5, 5, 5).endFill();
     return d;
+}
+
+// A gradient runs smoothly from one end colour to the other, and a mirrored drawing carries its
+// gradient with it (a mirrored eye's soft shade lies on the mirrored eye).
+TEST(GradientTest, RunsBetweenItsEndsAndMirrorsWithItsPath)
+{
+    Path box;
+    box.moveTo({10, 0}).lineTo({30, 0}).lineTo({30, 10}).lineTo({10, 10}).close();
+    stage::GraphicsData right;
+    art::fillLinear(right, box, {10, 0}, {30, 0}, {{0, art::hex(0xff0000)}, {1, art::hex(0x0000ff)}});
+    stage::GraphicsData both = right;
+    both.append(art::mirrored(right));
+    stage::Shape shape(std::make_shared<const stage::GraphicsData>(both));
+    auto s = stage::capture(shape, 80, 10, stage::Matrix::translation(40, 0));
+    EXPECT_GT(s->pixel(40 + 11, 5).r, 230);
+    EXPECT_GT(s->pixel(40 + 28, 5).b, 230);
+    int previous = 256, steepest = 0;
+    for (int x = 11; x < 29; ++x) {
+        int red = s->pixel(40 + x, 5).r;
+        EXPECT_LE(red, previous) << x;
+        if (previous < 256) steepest = std::max(steepest, previous - red);
+        previous = red;
+        auto mirror = s->pixel(39 - x, 5), own = s->pixel(40 + x, 5);
+        EXPECT_LE(std::abs(mirror.r - own.r) + std::abs(mirror.b - own.b), 4) << x;
+    }
+    EXPECT_LE(steepest, 20);  // about 255 / 20 a pixel: a ramp, not a jump
 }
 
 TEST(DesignClipTest, FrameNShowsDesignNAndInstancesShareTheDrawing)

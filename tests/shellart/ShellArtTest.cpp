@@ -1,17 +1,21 @@
 // Checks of the shell's and the menu's art that the contract rows cannot express: the lighting
-// of each backdrop, the thumbnails showing their backdrop, the check mark's resting and playing
+// of each backdrop, skies and glows without steps, the splash handing over to the title with
+// one name and one heart, the thumbnails showing their backdrop, the check mark's resting and playing
 // frames, the touch-target sizes of the quality bar, and the menu's controls keeping to the
 // bottom 480 units of its frame. Art is made from a library holding all the art (no game
 // classes: these are looks, not behaviour).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "art/Art.h"
 #include "art/shell/Backdrops.h"
+#include "art/shell/TitleArt.h"
 #include "assets/MenuContract.h"
 #include "assets/ShellContract.h"
 #include "stage/AssetLibrary.h"
@@ -96,6 +100,109 @@ TEST_P(LightingTest, FrameCarriesItsOwnLighting)
 
 INSTANTIATE_TEST_SUITE_P(Backdrops, LightingTest, testing::Range(1, assets::shell::kBackdropCount + 1),
                          [](const auto& info) { return std::string(art::shell::backdrops()[size_t(info.param - 1)].name); });
+
+// Smooth light: skies, glows and the book's vignette change by at most a couple of levels from
+// one pixel to the next at a big phone's zoom (3 pixels a unit), where flat steps of stacked
+// shapes show as bands and rings. A profile runs along a line clear of the place's things; its
+// samples are the medians across a few pixels, so a star on the line does not count.
+struct Profile {
+    const char* name;
+    int backdrop;         // 1-based; 0 = the book, over white
+    stage::Point from, to;  // in backdrop units
+};
+
+const Profile kProfiles[] = {
+    {"gardenSky", 1, {100, 0}, {100, 230}},
+    {"gardenSunGlow", 1, {-100, 36}, {-10, 36}},
+    {"citySky", 2, {60, 0}, {60, 170}},
+    {"cityLampGlow", 2, {150, 205}, {240, 205}},
+    {"beachSky", 3, {-40, 0}, {-40, 330}},
+    {"beachSunGlow", 3, {110, 255}, {110, 150}},
+    {"forestSky", 4, {40, 0}, {40, 140}},
+    {"bookVignette", 0, {100, 300}, {300, 300}},
+};
+
+class SmoothLightTest : public testing::TestWithParam<Profile> {};
+
+TEST_P(SmoothLightTest, NoStepsAlongTheProfile)
+{
+    const Profile& p = GetParam();
+    constexpr double kZoom = 3;
+    std::unique_ptr<stage::Node> drawing;
+    if (p.backdrop > 0)
+        drawing = std::make_unique<stage::Shape>(
+            std::make_shared<const stage::GraphicsData>(art::shell::backdrops()[size_t(p.backdrop - 1)].drawing));
+    else
+        drawing = art::shell::makeBook();
+    const double length = std::hypot(p.to.x - p.from.x, p.to.y - p.from.y);
+    const int samples = int(length * kZoom);
+    const double ux = (p.to.x - p.from.x) / length, uy = (p.to.y - p.from.y) / length;
+    // The line mapped onto the middle row of a strip 9 pixels wide, across it.
+    constexpr int kAcross = 9;
+    stage::Matrix toStrip{ux * kZoom, -uy * kZoom, uy * kZoom, ux * kZoom, 0, 0};
+    stage::Point start = toStrip.map(p.from);
+    toStrip.tx = -start.x;
+    toStrip.ty = -start.y + kAcross / 2;
+    auto strip = stage::captureOnWhite(*drawing, samples, kAcross, toStrip);
+    std::vector<std::array<int, 3>> line;
+    for (int i = 0; i < samples; ++i) {
+        std::array<int, 3> median{};
+        for (int c = 0; c < 3; ++c) {
+            std::vector<int> across;
+            for (int j = 0; j < kAcross; ++j) {
+                auto px = strip->pixel(i, j);
+                across.push_back(c == 0 ? px.r : c == 1 ? px.g : px.b);
+            }
+            std::nth_element(across.begin(), across.begin() + kAcross / 2, across.end());
+            median[size_t(c)] = across[kAcross / 2];
+        }
+        line.push_back(median);
+    }
+    int steepest = 0, at = 0;
+    for (size_t i = 1; i < line.size(); ++i)
+        for (int c = 0; c < 3; ++c) {
+            int step = std::abs(line[i][size_t(c)] - line[i - 1][size_t(c)]);
+            if (step > steepest) steepest = step, at = int(i);
+        }
+    EXPECT_LE(steepest, 2) << "a step of " << steepest << " levels at " << at / kZoom << " units along";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SmoothLightTest, testing::ValuesIn(kProfiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The cross-fade from the splash to the title: from frame 56 on, the splash shows nothing but
+// the title's own name and heart, in the same places and colours, so the two screens never show
+// two names or two hearts at different heights, nor the splash's tagline over the subtitle.
+class SplashCrossFadeTest : public testing::TestWithParam<int> {};
+
+TEST_P(SplashCrossFadeTest, ShowsOnlyTheTitlesNameAndHeart)
+{
+    auto splash = makeClip(std::string(assets::shell::kSplashScreen));
+    auto title = artLibrary().makeAs<stage::Clip>(std::string(assets::shell::kTitleScreen));
+    ASSERT_TRUE(splash && title);
+    splash->gotoAndStop(GetParam());
+    splash->childByName("background")->setVisible(false);
+    for (const auto& child : title->children())
+        child->setVisible(child->name() == art::shell::kLogoName || child->name() == art::shell::kLogoHeartName);
+    // Both screens are 400 x 600 with their origin at the top centre.
+    const stage::Matrix frame = stage::Matrix::translation(200, 0);
+    auto shown = stage::capture(*splash, 400, 600, frame), own = stage::capture(*title, 400, 600, frame);
+    int drawn = 0, astray = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 400; ++x) {
+            auto s = shown->pixel(x, y), t = own->pixel(x, y);
+            if (s.a < 24) continue;
+            ++drawn;
+            // Covered no more than the title covers it, and in the title's colour where that is solid.
+            bool same = s.a <= t.a + 8 &&
+                        (t.a < 128 || std::abs(s.r - t.r) + std::abs(s.g - t.g) + std::abs(s.b - t.b) < 60);
+            astray += !same;
+        }
+    EXPECT_LE(astray, drawn / 100) << astray << " of " << drawn << " pixels not on the title's name and heart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, SplashCrossFadeTest, testing::Values(56, 60, 62, 64, 66, 70),
+                         [](const auto& info) { return "frame" + std::to_string(info.param); });
 
 // Thumbnails: any thumbnail on frame N pictures backdrop N (its central part), and not its
 // neighbour.
