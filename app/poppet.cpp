@@ -10,6 +10,7 @@
 #include "host/common/DesktopPhotoLibrary.h"
 #include "host/common/DisplayPresets.h"
 #include "host/common/LogSinks.h"
+#include "host/common/Printable.h"
 #include "host/sdl/SdlHost.h"
 #include "shell/Game.h"
 #include "stage/AssetLibrary.h"
@@ -45,7 +46,7 @@ int main(int argc, char** argv)
             size = *s;
             ++i;
         } else {
-            return usageError("unknown argument '" + std::string(arg) + "'");
+            return usageError("unknown argument " + host::quoted(arg));
         }
     }
 

@@ -11,6 +11,7 @@
 #include "art/Art.h"
 #include "host/common/DisplayPresets.h"
 #include "host/common/HeadlessHost.h"
+#include "host/common/Printable.h"
 #include "host/common/Script.h"
 #include "shell/Game.h"
 #include "stage/AssetLibrary.h"
@@ -57,14 +58,14 @@ int main(int argc, char** argv)
             scriptPath = std::string(arg);
             haveScript = true;
         } else {
-            return usageError("unknown argument '" + std::string(arg) + "' (usage: " + kUsage + ")");
+            return usageError("unknown argument " + host::quoted(arg) + " (usage: " + kUsage + ")");
         }
     }
 
     std::ifstream file;
     if (scriptPath != "-") {
         file.open(scriptPath);
-        if (!file) return usageError("cannot read script '" + scriptPath + "'");
+        if (!file) return usageError("cannot read script " + host::quoted(scriptPath));
     }
     std::istream& script = scriptPath == "-" ? std::cin : file;
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "host/common/FileWrite.h"
+#include "host/common/Printable.h"
 #include "stage/Container.h"
 #include "stage/NodePath.h"
 
@@ -24,12 +26,12 @@ HeadlessHost::~HeadlessHost() = default;
 bool HeadlessHost::start(std::string* error)
 {
     if (!m_library.has(m_options.rootKey)) {
-        if (error) *error = "unknown root class '" + m_options.rootKey + "'";
+        if (error) *error = "unknown root class " + quoted(m_options.rootKey);
         return false;
     }
     auto root = m_library.make(m_options.rootKey);
     if (!root) {
-        if (error) *error = "cannot make root class '" + m_options.rootKey + "'";
+        if (error) *error = "cannot make root class " + quoted(m_options.rootKey);
         return false;
     }
     m_root = &m_stage->root().addChild(std::move(root));
@@ -102,7 +104,7 @@ bool HeadlessHost::tapNode(std::string_view path, std::string* error)
     if (!node) return false;
     auto p = pointTargeting(*node);
     if (!p) {
-        if (error) *error = "no point of the display targets '" + std::string(path) + "'";
+        if (error) *error = "no point of the display targets " + quoted(path);
         return false;
     }
     tap(p->x, p->y);
@@ -118,7 +120,7 @@ stage::Rgba HeadlessHost::pixel(int x, int y)
 bool HeadlessHost::shot(const std::string& file, std::string* error)
 {
     m_stage->renderIfNeeded();
-    return m_stage->frame().writePng(file, error);
+    return writePngFile(file, m_stage->frame(), error);
 }
 
 }  // namespace host
