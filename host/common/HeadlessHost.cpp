@@ -77,6 +77,9 @@ stage::Node* HeadlessHost::find(std::string_view path, std::string* error)
 
 std::optional<stage::Point> HeadlessHost::pointTargeting(stage::Node& node)
 {
+    // A node that is hidden, or inside a hidden one, is never a target: no search.
+    for (const stage::Node* n = &node; n; n = n->parent())
+        if (!n->visible()) return std::nullopt;
     // Try the centre of the node's displayed bounds first, then a grid over them, each point
     // kept inside the display.
     stage::Rect r = node.boundsIn(&m_stage->root());

@@ -7,6 +7,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "assets/MenuContract.h"
+
 namespace {
 
 struct Result {
@@ -61,8 +63,22 @@ const BadArgs kBadArgs[] = {
     {"playUnknownArgument", "poppet-play --fast", 2, "error: line 0: unknown argument '--fast' (usage: poppet-play"},
     {"poppetBadDevice", "poppet --device phone", 2, "poppet: --device wants tablet, tall or standard"},
     {"poppetUnknownArgument", "poppet --fullscreen", 2, "poppet: unknown argument '--fullscreen'"},
+    {"soakBadArgument", "poppet-soak --events many", 2, "poppet-soak: bad argument '--events'"},
 };
 INSTANTIATE_TEST_SUITE_P(Args, BadCommandLines, testing::ValuesIn(kBadArgs),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A short soak: every panel and the scene get their pointer events, the scripts their lines,
+// and it ends with its summary.
+TEST(Apps, TheSoakCoversEveryPanelAndTheScene)
+{
+    Result r = runShell(kBin + "/poppet-soak --seed 3 --events 200 --scripts 8 --size 360x640");
+    EXPECT_EQ(r.code, 0) << r.output;
+    for (int panel = 1; panel <= assets::menu::kPanelCount; ++panel)
+        EXPECT_NE(r.output.find("soak: " + assets::menu::panelName(panel) + ": "), std::string::npos) << panel;
+    EXPECT_NE(r.output.find("soak: the scene: "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("soak: 8 scripts"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("soak: passed"), std::string::npos) << r.output;
+}
 
 }  // namespace
