@@ -2,31 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include "assets/MenuContract.h"
+#include "tests/host/Shell.h"
 
 namespace {
 
-struct Result {
-    int code;
-    std::string output;
-};
-
-Result runShell(const std::string& command)
-{
-    std::string full = command + " 2>&1";
-    FILE* pipe = ::popen(full.c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::string output;
-    std::array<char, 512> buf{};
-    while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) output.append(buf.data(), n);
-    int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using hosttest::Result;
+using hosttest::runShell;
 
 const std::string kBin = POPPET_BINARY_DIR;
 
