@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/icon/AppIcon.h"
 #include "art/Art.h"
 #include "host/common/DesktopPhotoLibrary.h"
 #include "host/common/DisplayPresets.h"
@@ -76,7 +77,10 @@ int main(int argc, char** argv)
     }
 
     std::string why;
-    auto window = host::SdlHost::open(size.width, size.height, "Poppet", &why);
+    host::WindowLook look;
+    look.appId = POPPET_APP_ID;
+    look.icon = appicon::render(128);
+    auto window = host::SdlHost::open(size.width, size.height, look, &why);
     if (!window) {
         std::cerr << "poppet: " << why << '\n';
         return 1;

@@ -15,14 +15,12 @@ if [ ! -x "$play" ]; then
   echo "screenshots: $play is not there; build it first (cmake --build build --target poppet-play)" >&2
   exit 2
 fi
-mkdir -p -- "$dir"
-# The shots are written by the player; their paths go into its script, so they must be one
+# The shots are written by the player; their paths go into its script, so DIR must be one
 # word of plain characters.
-for name in face hair scene; do
-  case "$dir/$name.png" in
-    *[!A-Za-z0-9._/+-]*) echo "screenshots: DIR may hold only letters, digits and . _ / + -" >&2; exit 2 ;;
-  esac
-done
+case "$dir" in
+  *[!A-Za-z0-9._/+-]*) echo "screenshots: DIR may hold only letters, digits and . _ / + -" >&2; exit 2 ;;
+esac
+mkdir -p -- "$dir"
 
 menu=characters.#top.panels
 next() { for _ in $(seq "$1"); do printf 'tapnode %s.nextPanel\ntick 2\n' "$menu"; done; }

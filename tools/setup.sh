@@ -8,8 +8,9 @@ packages=(cmake ninja-build g++ pkg-config libcairo2-dev libsdl2-dev fonts-dejav
           libgtest-dev libgmock-dev libbenchmark-dev
           # the package and the desktop files: cpack's dependency list, their validators
           dpkg-dev desktop-file-utils appstream
-          # the window's test: a virtual X server, a window resized from outside, a screenshot
-          xvfb xauth xdotool imagemagick)
+          # the window's test: a virtual X server and a window manager, the window resized
+          # and read from outside, its pictures
+          xvfb xauth openbox xdotool x11-utils imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -174,4 +174,25 @@ TEST_F(DebianPackage, InstallsTheRuntimeAndNeedsOnlyRuntimeLibraries)
     EXPECT_NE(play.output.find("titleScreen visible=false\n"), std::string::npos) << play.output;
 }
 
+using Screenshots = Scratch;
+
+// tools/screenshots.sh: the README's three pictures, each a tall phone's display.
+TEST_F(Screenshots, TheScriptWritesTheReadmePictures)
+{
+    Result r = runShell("bash " + shellWord(std::string(POPPET_SOURCE_DIR) + "/tools/screenshots.sh") + " " +
+                        shellWord(dir.string()) + " " + shellWord(kBin + "/poppet-play"));
+    ASSERT_EQ(r.code, 0) << r.output;
+    for (const char* name : {"face.png", "hair.png", "scene.png"}) {
+        cairo_surface_t* png = cairo_image_surface_create_from_png((dir / name).c_str());
+        EXPECT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << name;
+        EXPECT_EQ(cairo_image_surface_get_width(png), 375) << name;
+        EXPECT_EQ(cairo_image_surface_get_height(png), 812) << name;
+        cairo_surface_destroy(png);
+    }
+    Result bad = runShell("bash " + shellWord(std::string(POPPET_SOURCE_DIR) + "/tools/screenshots.sh") +
+                          " 'a b;c' " + shellWord(kBin + "/poppet-play"));
+    EXPECT_EQ(bad.code, 2) << bad.output;
+    EXPECT_FALSE(fs::exists("a b;c"));
+}
+
 }  // namespace

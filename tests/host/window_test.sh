@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Plays the window as a player would, for tests/host/WindowTest.cpp: run inside xvfb-run, with
+# a window manager, it starts poppet, waits for the title, and takes a picture of the window at
+# each step: as opened, resized to twice the display, resized to a wide window, after a click
+# on Play through the letterbox, and full screen after F11. Then Esc quits.
+#   window_test.sh POPPET OUTDIR PLAY_X PLAY_Y     (PLAY_X, PLAY_Y: Play in window pixels of
+#                                                   the wide window)
+set -euo pipefail
+poppet=$1 out=$2 play_x=$3 play_y=$4
+
+openbox >"$out/wm.log" 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null || true' EXIT
+sleep 1
+
+"$poppet" --device tall >"$out/poppet.log" 2>&1 &
+game=$!
+window=$(timeout 30 xdotool search --sync --name '^Poppet$' | head -1)
+xprop -id "$window" WM_NAME WM_CLASS WM_NORMAL_HINTS >"$out/props.txt"
+xprop -id "$window" _NET_WM_ICON | head -1 >>"$out/props.txt"  # the icon's size, not its picture
+sleep 5  # the splash plays for three seconds, then the title waits
+
+shoot() {  # NAME: the window's picture and size once the window has settled
+  sleep 1.5
+  xwininfo -id "$window" | grep -E 'Width|Height' >"$out/$1.size"
+  import -window "$window" "$out/$1.png"
+}
+xdotool windowmove "$window" 0 0
+shoot opened
+xdotool windowsize "$window" 750 1624
+shoot twice
+xdotool windowsize "$window" 900 700
+shoot wide
+xdotool mousemove --window "$window" "$play_x" "$play_y" click 1
+shoot played
+xdotool key --window "$window" F11
+shoot full
+xdotool key --window "$window" Escape
+timeout 20 tail --pid="$game" -f /dev/null
+wait "$game"
