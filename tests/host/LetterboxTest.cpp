@@ -36,8 +36,12 @@ TEST_P(Letterboxes, FitCentredAndMapBack)
     const stage::Point far = box.toDisplay({double(box.x + box.width), double(box.y + box.height)});
     EXPECT_NEAR(far.x, c.display.width, 1.5 / box.scale);
     EXPECT_NEAR(far.y, c.display.height, 1.5 / box.scale);
-    if (box.x > 0) EXPECT_LT(box.toDisplay({0, double(box.y)}).x, 0);
-    if (box.y > 0) EXPECT_LT(box.toDisplay({double(box.x), 0}).y, 0);
+    if (box.x > 0) {
+        EXPECT_LT(box.toDisplay({0, double(box.y)}).x, 0);
+    }
+    if (box.y > 0) {
+        EXPECT_LT(box.toDisplay({double(box.x), 0}).y, 0);
+    }
 }
 
 const BoxCase kBoxes[] = {

@@ -13,7 +13,10 @@ wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT
 sleep 1
 
-"$poppet" --device tall >"$out/poppet.log" 2>&1 &
+# In the sanitizer build, no leak check for the window: SDL unloads its D-Bus and input-method
+# modules at exit with their allocations still held, which the check can only show as frames
+# of no module. The game's own memory is checked headless, by the tests and the soak.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$poppet" --device tall >"$out/poppet.log" 2>&1 &
 game=$!
 window=$(timeout 30 xdotool search --sync --name '^Poppet$' | head -1)
 xprop -id "$window" WM_NAME WM_CLASS WM_NORMAL_HINTS >"$out/props.txt"
