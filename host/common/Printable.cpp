@@ -7,14 +7,18 @@ namespace host {
 namespace {
 
 // The length of the well-formed UTF-8 sequence at text[i] (2..4), or 0 when there is none
-// (a stray continuation byte, an overlong or surrogate form, a sequence cut short).
+// (a stray continuation byte, an overlong or surrogate form, a sequence cut short) or when it
+// is a control code.
 size_t utf8Length(std::string_view text, size_t i)
 {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
     size_t n = 0;
     unsigned char lo = 0x80, hi = 0xbf;  // the allowed range of the second byte
-    if (lead >= 0xc2 && lead <= 0xdf) n = 2;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        n = 2;
+        if (lead == 0xc2) lo = 0xa0;  // U+0080..U+009F are control codes (a terminal's CSI)
+    }
     else if (lead >= 0xe0 && lead <= 0xef) {
         n = 3;
         if (lead == 0xe0) lo = 0xa0;  // overlong

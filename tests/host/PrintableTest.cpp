@@ -29,6 +29,7 @@ const EchoCase kEchoes[] = {
     {"controlBytes", std::string("a\0b\x1b[31m\x7f\n\t", 11), 64, "a\\x00b\\x1b[31m\\x7f\\n\\t"},
     {"utf8Kept", "caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x91\x97", 64, "caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x91\x97"},
     {"strayContinuation", "a\x80z", 64, "a\\x80z"},
+    {"c1ControlEscaped", "\xc2\x9b" "31m\xc2\xa0", 64, "\\xc2\\x9b31m\xc2\xa0"},
     {"overlong", "\xc0\xaf", 64, "\\xc0\\xaf"},
     {"surrogate", "\xed\xa0\x80", 64, "\\xed\\xa0\\x80"},
     {"cutShort", "ok\xe2\x9c", 64, "ok\\xe2\\x9c"},
