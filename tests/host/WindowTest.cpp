@@ -96,10 +96,11 @@ TEST_F(Window, ResizedDuringPlayKeepsThePictureWholeAndSharp)
     const int playX = int(wideBox.x + play.x * wideBox.scale), playY = int(wideBox.y + play.y * wideBox.scale);
 
     const std::string script = std::string(POPPET_SOURCE_DIR) + "/tests/host/window_test.sh";
-    Result r = runShell("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 120 xvfb-run -a -s '-screen 0 " +
+    Result r = runShell("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 200 xvfb-run -a -s '-screen 0 " +
                         std::to_string(kScreen.width) + "x" + std::to_string(kScreen.height) + "x24' " + shellWord(script) +
                         " " + shellWord(std::string(POPPET_BINARY_DIR) + "/poppet") + " " + shellWord(dir.string()) + " " +
-                        std::to_string(playX) + " " + std::to_string(playY));
+                        std::to_string(playX) + " " + std::to_string(playY) + " " + std::to_string(kScreen.width) + " " +
+                        std::to_string(kScreen.height));
     ASSERT_EQ(r.code, 0) << r.output << text(dir / "poppet.log") << "pictures in " << dir;
 
     const std::string props = text(dir / "props.txt");

@@ -3,10 +3,10 @@
 # a window manager, it starts poppet, waits for the title, and takes a picture of the window at
 # each step: as opened, resized to twice the display, resized to a wide window, after a click
 # on Play through the letterbox, and full screen after F11. Then Esc quits.
-#   window_test.sh POPPET OUTDIR PLAY_X PLAY_Y     (PLAY_X, PLAY_Y: Play in window pixels of
-#                                                   the wide window)
+#   window_test.sh POPPET OUTDIR PLAY_X PLAY_Y SCREEN_W SCREEN_H
+# (PLAY_X, PLAY_Y: Play in window pixels of the wide window; the virtual screen's size.)
 set -euo pipefail
-poppet=$1 out=$2 play_x=$3 play_y=$4
+poppet=$1 out=$2 play_x=$3 play_y=$4 screen_w=$5 screen_h=$6
 
 openbox >"$out/wm.log" 2>&1 &
 wm=$!
@@ -18,25 +18,38 @@ sleep 1
 # of no module. The game's own memory is checked headless, by the tests and the soak.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$poppet" --device tall >"$out/poppet.log" 2>&1 &
 game=$!
-window=$(timeout 30 xdotool search --sync --name '^Poppet$' | head -1)
+window=$(timeout 60 xdotool search --sync --name '^Poppet$' | head -1)
+sleep 8  # the splash plays for three seconds (longer on a busy machine), then the title waits
 xprop -id "$window" WM_NAME WM_CLASS WM_NORMAL_HINTS >"$out/props.txt"
 xprop -id "$window" _NET_WM_ICON | head -1 >>"$out/props.txt"  # the icon's size, not its picture
-sleep 5  # the splash plays for three seconds, then the title waits
 
-shoot() {  # NAME: the window's picture and size once the window has settled
-  sleep 1.5
-  xwininfo -id "$window" | grep -E 'Width|Height' >"$out/$1.size"
+# Waits until the window has the size W x H (the window manager has applied it), at most 20 s.
+settle() {
+  for _ in $(seq 80); do
+    xwininfo -id "$window" | grep -q "Width: $1\$" && xwininfo -id "$window" | grep -q "Height: $2\$" && return 0
+    sleep 0.25
+  done
+  echo "window_test: the window never became $1 x $2" >&2
+  xwininfo -id "$window" | grep -E 'Width|Height' >&2
+  return 1
+}
+shoot() {  # NAME: the window's picture once the game has drawn the frame again
+  sleep 2
   import -window "$window" "$out/$1.png"
 }
 xdotool windowmove "$window" 0 0
+settle 375 812
 shoot opened
 xdotool windowsize "$window" 750 1624
+settle 750 1624
 shoot twice
 xdotool windowsize "$window" 900 700
+settle 900 700
 shoot wide
 xdotool mousemove --window "$window" "$play_x" "$play_y" click 1
 shoot played
 xdotool key --window "$window" F11
+settle "$screen_w" "$screen_h"
 shoot full
 xdotool key --window "$window" Escape
 timeout 20 tail --pid="$game" -f /dev/null
