@@ -18,19 +18,23 @@ sleep 1
 # of no module. The game's own memory is checked headless, by the tests and the soak.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$poppet" --device tall >"$out/poppet.log" 2>&1 &
 game=$!
-window=$(timeout 60 xdotool search --sync --name '^Poppet$' | head -1)
+# (No pipes into head or grep -q below: with pipefail, the writer's SIGPIPE would fail them.)
+windows=$(timeout 60 xdotool search --sync --name '^Poppet$')
+window=${windows%%$'\n'*}
 sleep 8  # the splash plays for three seconds (longer on a busy machine), then the title waits
 xprop -id "$window" WM_NAME WM_CLASS WM_NORMAL_HINTS >"$out/props.txt"
-xprop -id "$window" _NET_WM_ICON | head -1 >>"$out/props.txt"  # the icon's size, not its picture
+icon=$(xprop -id "$window" _NET_WM_ICON)
+printf '%s\n' "${icon%%$'\n'*}" >>"$out/props.txt"  # the icon's size, not its picture
 
 # Waits until the window has the size W x H (the window manager has applied it), at most 20 s.
 settle() {
   for _ in $(seq 80); do
-    xwininfo -id "$window" | grep -q "Width: $1\$" && xwininfo -id "$window" | grep -q "Height: $2\$" && return 0
+    info=$(xwininfo -id "$window")
+    [[ $info == *"Width: $1"$'\n'* && $info == *"Height: $2"$'\n'* ]] && return 0
     sleep 0.25
   done
   echo "window_test: the window never became $1 x $2" >&2
-  xwininfo -id "$window" | grep -E 'Width|Height' >&2
+  xwininfo -id "$window" >&2
   return 1
 }
 shoot() {  # NAME: the window's picture once the game has drawn the frame again
