@@ -1,15 +1,17 @@
 // poppet: the game in a desktop window.
-//   poppet [--size WxH | --device tablet|tall|standard]     (default 375x812, a tall phone)
-// Saved scenes go to the pictures folder under Poppet/. Exit 1 when no display can be opened,
-// 2 for a bad command line.
+//   poppet [--size WxH | --device tablet|tall|standard] | --help | --version
+// (default 375x812, a tall phone). Saved scenes go to the pictures folder under Poppet/. Exit 1
+// when no display can be opened, 2 for a bad command line.
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "app/icon/AppIcon.h"
 #include "art/Art.h"
 #include "host/common/DesktopPhotoLibrary.h"
 #include "host/common/DisplayPresets.h"
 #include "host/common/LogSinks.h"
+#include "host/common/Printable.h"
 #include "host/sdl/SdlHost.h"
 #include "shell/Game.h"
 #include "stage/AssetLibrary.h"
@@ -17,12 +19,31 @@
 #include "stage/Platform.h"
 #include "stage/Stage.h"
 
+#ifndef POPPET_VERSION
+#error "POPPET_VERSION comes from project(VERSION) in CMakeLists.txt (cmake/Desktop.cmake)"
+#endif
+
 namespace {
+
+constexpr const char* kUsage = "poppet [--size WxH | --device tablet|tall|standard]";
+
+constexpr const char* kHelp = R"(Poppet: dress dolls and place them in a lit scene.
+
+Options:
+  --size WxH       the display the game lays itself out for, for example 375x812
+  --device NAME    the display of a device class: tablet (600x800), tall (375x812, the
+                   default) or standard (360x640)
+  --help           prints this and exits
+  --version        prints the version and exits
+
+In the window: F11 toggles full screen, Esc quits; the window can be resized and the game
+keeps its layout. Saved scenes go to the pictures folder, under Poppet/.
+)";
 
 // One line: what was wrong and how to ask.
 int usageError(const std::string& message)
 {
-    std::cerr << "poppet: " << message << " (usage: poppet [--size WxH | --device tablet|tall|standard])\n";
+    std::cerr << "poppet: " << message << " (usage: " << kUsage << ")\n";
     return 2;
 }
 
@@ -34,7 +55,13 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         std::string_view value = i + 1 < argc ? argv[i + 1] : "";
-        if (arg == "--size") {
+        if (arg == "--help") {
+            std::cout << "usage: " << kUsage << "\n\n" << kHelp;
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << "poppet " << POPPET_VERSION << '\n';
+            return 0;
+        } else if (arg == "--size") {
             auto s = host::parseSize(value);
             if (!s) return usageError("--size wants WxH, for example 375x812");
             size = *s;
@@ -45,12 +72,15 @@ int main(int argc, char** argv)
             size = *s;
             ++i;
         } else {
-            return usageError("unknown argument '" + std::string(arg) + "'");
+            return usageError("unknown argument " + host::quoted(arg));
         }
     }
 
     std::string why;
-    auto window = host::SdlHost::open(size.width, size.height, "Poppet", &why);
+    host::WindowLook look;
+    look.appId = POPPET_APP_ID;
+    look.icon = appicon::render(128);
+    auto window = host::SdlHost::open(size.width, size.height, look, &why);
     if (!window) {
         std::cerr << "poppet: " << why << '\n';
         return 1;

@@ -32,6 +32,7 @@
 #include "art/wardrobe/Wardrobe.h"
 #include "assets/DollContract.h"
 #include "assets/PatternContract.h"
+#include "host/common/FileWrite.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Capture.h"
 #include "stage/Bitmap.h"
@@ -108,7 +109,7 @@ public:
             stage::Text label(m_cells[i].label, style);
             stage::drawInto(*sheet, label, stage::Matrix::translation(x + 6, y + m_layout.cellHeight - 8));
         }
-        return sheet->writePng(path, error);
+        return host::writePngFile(path, *sheet, error);
     }
 
     size_t size() const { return m_cells.size(); }
@@ -490,7 +491,7 @@ int wearMain(const std::vector<std::string>& args)
         stage::drawInto(*sheet, bitmap, stage::Matrix::translation(double(cellW) * double(k), 0));
     }
     std::string error;
-    if (!sheet->writePng(out, &error)) {
+    if (!host::writePngFile(out, *sheet, &error)) {
         std::cerr << "poppet-artsheet: cannot write " << out << ": " << error << '\n';
         return 1;
     }

@@ -1,5 +1,5 @@
 // poppet-play: runs the game headless and drives it with a script.
-//   poppet-play [--size WxH] [--seed N] [--root KEY] [--no-photos] [SCRIPT | -]
+//   poppet-play [--size WxH] [--seed N] [--root KEY] [--no-photos] [SCRIPT | -] | --help | --version
 // Debug lines print as "log: TEXT" when written; errors as "error: line N: MESSAGE" on
 // standard error with exit code 2 (line 0 for the command line itself).
 #include <charconv>
@@ -11,13 +11,44 @@
 #include "art/Art.h"
 #include "host/common/DisplayPresets.h"
 #include "host/common/HeadlessHost.h"
+#include "host/common/Printable.h"
 #include "host/common/Script.h"
 #include "shell/Game.h"
 #include "stage/AssetLibrary.h"
 
+#ifndef POPPET_VERSION
+#error "POPPET_VERSION comes from project(VERSION) in CMakeLists.txt (cmake/Desktop.cmake)"
+#endif
+
 namespace {
 
 constexpr const char* kUsage = "poppet-play [--size WxH] [--seed N] [--root KEY] [--no-photos] [SCRIPT | -]";
+
+constexpr const char* kHelp = R"(Plays Poppet without a window, driven by a script read from SCRIPT or standard input.
+
+Options:
+  --size WxH      the display, for example 375x812 (the default)
+  --seed N        the seed of the game's random numbers (default 1)
+  --root KEY      the class made as the root (default mainScene)
+  --no-photos     a photo library that cannot save
+  --help          prints this and exits
+  --version       prints the version and exits
+
+The script, one command a line ('#' starts a comment):
+  tick [N]                           N display ticks (default 1)
+  press X Y | move X Y | release X Y pointer events at display pixel X, Y
+  tap X Y                            press and release, then one tick
+  drag X1 Y1 X2 Y2 [STEPS]           press, STEPS moves each with a tick, release, a tick
+  tapnode PATH                       a tap that reaches the node at PATH
+  get PATH PROP...                   prints PATH PROP=VALUE ...
+  tree [PATH] [DEPTH]                an indented listing of the tree
+  pixel X Y                          prints pixel X Y rrggbb
+  shot FILE                          writes the display as PNG
+  photos | photo FILE [K]            the saved pictures
+  permission granted|denied-then-grant|denied-then-deny
+PATH names children from the root with dots: characters.#top.panels.nextPanel. An error
+prints "error: line N: MESSAGE" on standard error and exits with 2.
+)";
 
 // One line, like every other error of the player.
 int usageError(const std::string& message)
@@ -36,7 +67,17 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&]() -> std::string_view { return i + 1 < argc ? argv[++i] : ""; };
-        if (arg == "--size") {
+        if (arg == "--help") {
+            using Limits = host::ScriptLimits;
+            std::cout << "usage: " << kUsage << "\n\n"
+                      << kHelp << "A line does bounded work: at most " << Limits::lineBytes << " bytes, tick "
+                      << Limits::ticks << ", drag " << Limits::dragSteps << " steps, tree depth " << Limits::treeDepth
+                      << ",\ncoordinates from -" << Limits::coordinate << " to " << Limits::coordinate << ".\n";
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << "poppet-play " << POPPET_VERSION << '\n';
+            return 0;
+        } else if (arg == "--size") {
             auto size = host::parseSize(value());
             if (!size) return usageError("--size wants WxH, for example 375x812");
             options.width = size->width;
@@ -57,14 +98,14 @@ int main(int argc, char** argv)
             scriptPath = std::string(arg);
             haveScript = true;
         } else {
-            return usageError("unknown argument '" + std::string(arg) + "' (usage: " + kUsage + ")");
+            return usageError("unknown argument " + host::quoted(arg) + " (usage: " + kUsage + ")");
         }
     }
 
     std::ifstream file;
     if (scriptPath != "-") {
         file.open(scriptPath);
-        if (!file) return usageError("cannot read script '" + scriptPath + "'");
+        if (!file) return usageError("cannot read script " + host::quoted(scriptPath));
     }
     std::istream& script = scriptPath == "-" ? std::cin : file;
 

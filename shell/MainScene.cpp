@@ -31,14 +31,17 @@ struct ButtonWiring {
     std::string_view button;
     EventType event;
     std::string_view handler;
-    void (MainScene::*run)();
+    // A routine of the composer, called on it: a pointer to a member of MainScene would be
+    // adjusted to the composer base at the call, which GCC's vptr sanitizer takes for a
+    // MainScene at the wrong address.
+    void (SceneComposer::*run)();
 };
 const ButtonWiring kButtonWiring[] = {
-    {names::kEditCharacter, EventType::Press, "editCharacterClick", &MainScene::editCharacterClick},
-    {names::kRemoveCharacter, EventType::Press, "removeCharacterClick", &MainScene::removeCharacterClick},
-    {names::kFlipCharacter, EventType::Press, "flipCharacterClick", &MainScene::flipCharacterClick},
-    {names::kEnlargeCharacter, EventType::Click, "enlargeCharacterClick", &MainScene::enlargeCharacterClick},
-    {names::kShrinkCharacter, EventType::Click, "shrinkCharacterClick", &MainScene::shrinkCharacterClick},
+    {names::kEditCharacter, EventType::Press, "editCharacterClick", &SceneComposer::editCharacterClick},
+    {names::kRemoveCharacter, EventType::Press, "removeCharacterClick", &SceneComposer::removeCharacterClick},
+    {names::kFlipCharacter, EventType::Press, "flipCharacterClick", &SceneComposer::flipCharacterClick},
+    {names::kEnlargeCharacter, EventType::Click, "enlargeCharacterClick", &SceneComposer::enlargeCharacterClick},
+    {names::kShrinkCharacter, EventType::Click, "shrinkCharacterClick", &SceneComposer::shrinkCharacterClick},
 };
 
 constexpr const char* kPlayGameClick = "playGameClick";
@@ -88,7 +91,7 @@ void MainScene::thirdFrame()
         stage::Node* button = clip().childByName(w.button);
         if (!button) continue;
         auto run = w.run;
-        button->addListener(w.event, std::string(w.handler), [this, run](stage::Event&) { (this->*run)(); });
+        button->addListener(w.event, std::string(w.handler), [this, run](stage::Event&) { (static_cast<SceneComposer*>(this)->*run)(); });
     }
 }
 

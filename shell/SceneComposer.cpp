@@ -1,7 +1,9 @@
 #include "shell/SceneComposer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "shell/SceneParts.h"
@@ -89,6 +91,24 @@ stage::Clip* characterUnder(const std::vector<stage::HitObject>& under, const st
         return nullptr;
     }
     return nullptr;
+}
+
+// Where a dragged character may stand: a character dragged past the display's edge (a window
+// host that captures the pointer goes on reporting it out there) keeps the centre of its doll's
+// drawing on the display, so at least half of the doll stays in sight to be picked again.
+// The area is in the parent's space, for the stage's drag bounds; none when `characters` has
+// no inverse (scaled to 0).
+std::optional<stage::Rect> reachableArea(const stage::Clip& character, const stage::Container& characters,
+                                         const stage::Stage& stage)
+{
+    const auto corner = characters.globalToLocal({0, 0});
+    const auto opposite = characters.globalToLocal({double(stage.width()), double(stage.height())});
+    if (!corner || !opposite) return std::nullopt;
+    const stage::Rect drawn = dollOf(character).boundsIn(&characters);
+    const double centreX = drawn.x + drawn.width / 2 - character.x();
+    const double centreY = drawn.y + drawn.height / 2 - character.y();
+    return stage::Rect{std::min(corner->x, opposite->x) - centreX, std::min(corner->y, opposite->y) - centreY,
+                       std::abs(opposite->x - corner->x), std::abs(opposite->y - corner->y)};
 }
 
 }  // namespace
@@ -192,7 +212,7 @@ void SceneComposer::startDraggingFairy(stage::Event& e)
 
     showCharacterButtons();
     characters.setChildIndex(*c, characters.numChildren() - 1);
-    m_stage.startDrag(*c);
+    m_stage.startDrag(*c, reachableArea(*c, characters, m_stage));
     c->setCacheAsBitmap(true);
     m_stage.root().addListener(stage::EventType::Release, kReleaseDraggingFairy,
                                [this](stage::Event& ev) { releaseDraggingFairy(ev); });

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "host/common/FileWrite.h"
+#include "host/common/Printable.h"
 #include "stage/Container.h"
 #include "stage/NodePath.h"
 
@@ -24,12 +26,12 @@ HeadlessHost::~HeadlessHost() = default;
 bool HeadlessHost::start(std::string* error)
 {
     if (!m_library.has(m_options.rootKey)) {
-        if (error) *error = "unknown root class '" + m_options.rootKey + "'";
+        if (error) *error = "unknown root class " + quoted(m_options.rootKey);
         return false;
     }
     auto root = m_library.make(m_options.rootKey);
     if (!root) {
-        if (error) *error = "cannot make root class '" + m_options.rootKey + "'";
+        if (error) *error = "cannot make root class " + quoted(m_options.rootKey);
         return false;
     }
     m_root = &m_stage->root().addChild(std::move(root));
@@ -75,6 +77,9 @@ stage::Node* HeadlessHost::find(std::string_view path, std::string* error)
 
 std::optional<stage::Point> HeadlessHost::pointTargeting(stage::Node& node)
 {
+    // A node that is hidden, or inside a hidden one, is never a target: no search.
+    for (const stage::Node* n = &node; n; n = n->parent())
+        if (!n->visible()) return std::nullopt;
     // Try the centre of the node's displayed bounds first, then a grid over them, each point
     // kept inside the display.
     stage::Rect r = node.boundsIn(&m_stage->root());
@@ -102,7 +107,7 @@ bool HeadlessHost::tapNode(std::string_view path, std::string* error)
     if (!node) return false;
     auto p = pointTargeting(*node);
     if (!p) {
-        if (error) *error = "no point of the display targets '" + std::string(path) + "'";
+        if (error) *error = "no point of the display targets " + quoted(path);
         return false;
     }
     tap(p->x, p->y);
@@ -118,7 +123,7 @@ stage::Rgba HeadlessHost::pixel(int x, int y)
 bool HeadlessHost::shot(const std::string& file, std::string* error)
 {
     m_stage->renderIfNeeded();
-    return m_stage->frame().writePng(file, error);
+    return writePngFile(file, m_stage->frame(), error);
 }
 
 }  // namespace host

@@ -59,6 +59,7 @@ public:
     bool tapNode(std::string_view path, std::string* error = nullptr);
 
     stage::Rgba pixel(int x, int y);  // of the rendered display
+    // Writes the display as a PNG; false with the system's reason ("No space left on device").
     bool shot(const std::string& file, std::string* error = nullptr);
 
 private:

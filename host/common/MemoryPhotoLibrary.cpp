@@ -35,8 +35,25 @@ void MemoryPhotoLibrary::addImage(const stage::Surface& image)
         post({stage::PhotoEventType::Error, m_permission, std::exchange(m_failNext, {})});
         return;
     }
-    m_images.push_back(image.copy());
+    std::string why;
+    Bytes png = encodePng(image, &why);
+    if (png.empty()) {
+        post({stage::PhotoEventType::Error, m_permission, "cannot keep the picture: " + why});
+        return;
+    }
+    m_images.emplace_back(image.width(), image.height(), std::move(png));
     post({stage::PhotoEventType::Saved, m_permission, {}});
+}
+
+}  // namespace host
+
+namespace host {
+
+size_t MemoryPhotoLibrary::bytesHeld() const
+{
+    size_t total = 0;
+    for (const SavedPhoto& photo : m_images) total += photo.png().size();
+    return total;
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -14,7 +15,9 @@
 #include <vector>
 
 #include "host/common/HeadlessHost.h"
+#include "host/common/FileWrite.h"
 #include "host/common/NodeProps.h"
+#include "host/common/Printable.h"
 #include "stage/Container.h"
 
 namespace host {
@@ -28,20 +31,28 @@ struct ScriptError : std::runtime_error {
 
 using Args = std::vector<std::string>;
 
-double number(const std::string& s)
+// A pointer coordinate: a finite number no farther from the display than the limit.
+double coordinate(const std::string& s)
 {
     double v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) throw ScriptError("bad number '" + s + "'");
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) throw ScriptError("bad number " + quoted(s));
+    if (std::abs(v) > ScriptLimits::coordinate)
+        throw ScriptError("coordinate " + quoted(s) + " is outside -" + formatNumber(ScriptLimits::coordinate) + ".." +
+                          formatNumber(ScriptLimits::coordinate));
     return v;
 }
 
-int count(const std::string& s, int min)
+// A whole number from min up to max; `what` names it when it is over the limit.
+int count(const std::string& s, int min, int max = std::numeric_limits<int>::max(), const char* what = "count")
 {
-    int v = 0;
+    long long v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || v < min) throw ScriptError("bad count '" + s + "'");
-    return v;
+    const bool digits = !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+    if (digits && (ec == std::errc::result_out_of_range || (ec == std::errc() && v > max)))
+        throw ScriptError(std::string(what) + " " + printable(s) + " is over the limit of " + std::to_string(max));
+    if (ec != std::errc() || end != s.data() + s.size() || v < min || v > max) throw ScriptError("bad count " + quoted(s));
+    return int(v);
 }
 
 void arity(const Args& a, size_t min, size_t max, const char* usage)
@@ -79,7 +90,8 @@ Command atPoint(const char* usage, void (HeadlessHost::*action)(double, double))
 {
     return [usage, action](HeadlessHost& h, const Args& a, std::ostream&) {
         arity(a, 2, 2, usage);
-        (h.*action)(number(a[0]), number(a[1]));
+        const double x = coordinate(a[0]), y = coordinate(a[1]);
+        (h.*action)(x, y);
     };
 }
 
@@ -88,7 +100,7 @@ const std::map<std::string, Command>& commands()
     static const std::map<std::string, Command> table = {
         {"tick", [](HeadlessHost& h, const Args& a, std::ostream&) {
              arity(a, 0, 1, "tick [N]");
-             h.tick(a.empty() ? 1 : count(a[0], 0));
+             h.tick(a.empty() ? 1 : count(a[0], 0, ScriptLimits::ticks, "ticks"));
          }},
         {"press", atPoint("press X Y", &HeadlessHost::press)},
         {"move", atPoint("move X Y", &HeadlessHost::move)},
@@ -96,7 +108,9 @@ const std::map<std::string, Command>& commands()
         {"tap", atPoint("tap X Y", &HeadlessHost::tap)},
         {"drag", [](HeadlessHost& h, const Args& a, std::ostream&) {
              arity(a, 4, 5, "drag X1 Y1 X2 Y2 [STEPS]");
-             h.drag(number(a[0]), number(a[1]), number(a[2]), number(a[3]), a.size() == 5 ? count(a[4], 1) : 10);
+             // One by one, so that an error names the first bad argument.
+             const double x1 = coordinate(a[0]), y1 = coordinate(a[1]), x2 = coordinate(a[2]), y2 = coordinate(a[3]);
+             h.drag(x1, y1, x2, y2, a.size() == 5 ? count(a[4], 1, ScriptLimits::dragSteps, "steps") : 10);
          }},
         {"tapnode", [](HeadlessHost& h, const Args& a, std::ostream&) {
              arity(a, 1, 1, "tapnode PATH");
@@ -109,7 +123,7 @@ const std::map<std::string, Command>& commands()
              std::string line = a[0];
              for (size_t i = 1; i < a.size(); ++i) {
                  auto value = nodeProperty(n, a[i]);
-                 if (!value) throw ScriptError("unknown property '" + a[i] + "'");
+                 if (!value) throw ScriptError("unknown property " + quoted(a[i]));
                  line += " " + a[i] + "=" + *value;
              }
              out << line << '\n';
@@ -119,24 +133,25 @@ const std::map<std::string, Command>& commands()
              // One argument is a depth when it is a number, else a path.
              bool firstIsDepth = a.size() == 1 && !a[0].empty() && std::isdigit(static_cast<unsigned char>(a[0][0]));
              stage::Node& n = a.empty() || firstIsDepth ? node(h, ".") : node(h, a[0]);
-             int depth = a.size() == 2 ? count(a[1], 0) : firstIsDepth ? count(a[0], 0) : 1000;
+             const int limit = ScriptLimits::treeDepth;
+             int depth = a.size() == 2 ? count(a[1], 0, limit, "depth") : firstIsDepth ? count(a[0], 0, limit, "depth") : limit;
              printTree(out, n, 0, depth);
          }},
         {"pixel", [](HeadlessHost& h, const Args& a, std::ostream& out) {
              arity(a, 2, 2, "pixel X Y");
-             int x = count(a[0], 0), y = count(a[1], 0);
+             const int x = count(a[0], 0), y = count(a[1], 0);
              if (x >= h.options().width || y >= h.options().height) throw ScriptError("pixel outside the display");
              out << "pixel " << x << ' ' << y << ' ' << hex(h.pixel(x, y)) << '\n';
          }},
         {"shot", [](HeadlessHost& h, const Args& a, std::ostream&) {
              arity(a, 1, 1, "shot FILE");
              std::string why;
-             if (!h.shot(a[0], &why)) throw ScriptError("cannot write " + a[0] + ": " + why);
+             if (!h.shot(a[0], &why)) throw ScriptError("cannot write " + printable(a[0]) + ": " + why);
          }},
         {"photos", [](HeadlessHost& h, const Args& a, std::ostream& out) {
              arity(a, 0, 0, "photos");
              out << "photos: " << h.photos().images().size() << '\n';
-             for (auto& img : h.photos().images()) out << img->width() << 'x' << img->height() << '\n';
+             for (auto& photo : h.photos().images()) out << photo.width() << 'x' << photo.height() << '\n';
          }},
         {"photo", [](HeadlessHost& h, const Args& a, std::ostream&) {
              arity(a, 1, 2, "photo FILE [K]");
@@ -144,7 +159,8 @@ const std::map<std::string, Command>& commands()
              int k = a.size() == 2 ? count(a[1], 1) : int(images.size());
              if (k < 1 || k > int(images.size())) throw ScriptError("no photo " + std::to_string(k));
              std::string why;
-             if (!images[size_t(k - 1)]->writePng(a[0], &why)) throw ScriptError("cannot write " + a[0] + ": " + why);
+             if (!writeFile(a[0], images[size_t(k - 1)].png(), &why))
+                 throw ScriptError("cannot write " + printable(a[0]) + ": " + why);
          }},
         {"permission", [](HeadlessHost& h, const Args& a, std::ostream&) {
              arity(a, 1, 1, "permission granted|denied-then-grant|denied-then-deny");
@@ -153,20 +169,53 @@ const std::map<std::string, Command>& commands()
                  {"denied-then-grant", PermissionScript::DeniedThenGrant},
                  {"denied-then-deny", PermissionScript::DeniedThenDeny}};
              auto it = kinds.find(a[0]);
-             if (it == kinds.end()) throw ScriptError("unknown permission '" + a[0] + "'");
+             if (it == kinds.end()) throw ScriptError("unknown permission " + quoted(a[0]));
              h.photos().setPermissionScript(it->second);
          }},
     };
     return table;
 }
 
+// Reads one line of at most `limit` bytes; a longer one is read no further.
+enum class LineRead { Line, TooLong, End };
+LineRead readLine(std::istream& in, std::string& line, size_t limit)
+{
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    for (;;) {
+        int c = buf ? buf->sbumpc() : std::char_traits<char>::eof();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return line.empty() ? LineRead::End : LineRead::Line;
+        }
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == limit) return LineRead::TooLong;
+        line += char(c);
+    }
+}
+
 }  // namespace
 
 int runScript(HeadlessHost& host, std::istream& script, std::ostream& out, std::ostream& err)
 {
+    auto fail = [&](int line, const std::string& message) {
+        out.flush();
+        err << "error: line " << line << ": " << printable(message, kMessageLimit) << '\n';
+        return 2;
+    };
     std::string line;
     int number = 1;
-    for (; std::getline(script, line); ++number) {
+    for (;; ++number) {
+        LineRead read = LineRead::End;
+        try {
+            read = readLine(script, line, ScriptLimits::lineBytes);
+        } catch (const std::ios_base::failure&) {
+            script.setstate(std::ios::badbit);
+        }
+        if (script.bad()) break;
+        if (read == LineRead::End) break;
+        if (read == LineRead::TooLong)
+            return fail(number, "line longer than " + std::to_string(ScriptLimits::lineBytes) + " bytes");
         std::istringstream words(line);
         std::string name;
         if (!(words >> name) || name[0] == '#') continue;
@@ -174,20 +223,15 @@ int runScript(HeadlessHost& host, std::istream& script, std::ostream& out, std::
         for (std::string w; words >> w;) args.push_back(w);
         try {
             auto it = commands().find(name);
-            if (it == commands().end()) throw ScriptError("unknown command '" + name + "'");
+            if (it == commands().end()) throw ScriptError("unknown command " + quoted(name));
             it->second(host, args, out);
             out.flush();
         } catch (const ScriptError& e) {
-            out.flush();
-            err << "error: line " << number << ": " << e.what() << '\n';
-            return 2;
+            return fail(number, e.what());
         }
     }
     // A script that cannot be read to its end (a folder, a read error) is not a success.
-    if (script.bad()) {
-        err << "error: line " << number << ": cannot read the script\n";
-        return 2;
-    }
+    if (script.bad()) return fail(number, "cannot read the script");
     return 0;
 }
 

@@ -2,29 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
+
+#include "assets/MenuContract.h"
+#include "tests/host/Shell.h"
 
 namespace {
 
-struct Result {
-    int code;
-    std::string output;
-};
-
-Result runShell(const std::string& command)
-{
-    std::string full = command + " 2>&1";
-    FILE* pipe = ::popen(full.c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::string output;
-    std::array<char, 512> buf{};
-    while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) output.append(buf.data(), n);
-    int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using hosttest::Result;
+using hosttest::runShell;
 
 const std::string kBin = POPPET_BINARY_DIR;
 
@@ -61,8 +47,22 @@ const BadArgs kBadArgs[] = {
     {"playUnknownArgument", "poppet-play --fast", 2, "error: line 0: unknown argument '--fast' (usage: poppet-play"},
     {"poppetBadDevice", "poppet --device phone", 2, "poppet: --device wants tablet, tall or standard"},
     {"poppetUnknownArgument", "poppet --fullscreen", 2, "poppet: unknown argument '--fullscreen'"},
+    {"soakBadArgument", "poppet-soak --events many", 2, "poppet-soak: bad argument '--events'"},
 };
 INSTANTIATE_TEST_SUITE_P(Args, BadCommandLines, testing::ValuesIn(kBadArgs),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A short soak: every panel and the scene get their pointer events, the scripts their lines,
+// and it ends with its summary.
+TEST(Apps, TheSoakCoversEveryPanelAndTheScene)
+{
+    Result r = runShell(kBin + "/poppet-soak --seed 3 --events 200 --scripts 8 --size 360x640");
+    EXPECT_EQ(r.code, 0) << r.output;
+    for (int panel = 1; panel <= assets::menu::kPanelCount; ++panel)
+        EXPECT_NE(r.output.find("soak: " + assets::menu::panelName(panel) + ": "), std::string::npos) << panel;
+    EXPECT_NE(r.output.find("soak: the scene: "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("soak: 8 scripts"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("soak: passed"), std::string::npos) << r.output;
+}
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <tuple>
 #include <vector>
@@ -99,9 +100,10 @@ TEST(Script, CommentsAndBlankLinesAreSkipped)
 
 struct BadLine {
     const char* name;
-    const char* script;
-    const char* error;
+    std::string script;
+    std::string error;
 };
+void PrintTo(const BadLine& line, std::ostream* os) { *os << line.name; }  // failures name the row
 
 class ScriptErrors : public testing::TestWithParam<BadLine> {};
 
@@ -124,10 +126,43 @@ const BadLine kBadLines[] = {
     {"noPhoto", "photo out.png\n", "error: line 1: no photo 0\n"},
     {"badPermission", "permission maybe\n", "error: line 1: unknown permission 'maybe'\n"},
     {"tapnodeHitsNothing", "tapnode row.s0\n", "error: line 1: no point of the display targets 'row.s0'\n"},
+    // Bounded work per line: counts over their limits are refused before any work is done.
+    {"ticksOverTheLimit", "tick 1000000000\n", "error: line 1: ticks 1000000000 is over the limit of 100000\n"},
+    {"ticksBeyondAnyInteger", "tick 99999999999999999999\n",
+     "error: line 1: ticks 99999999999999999999 is over the limit of 100000\n"},
+    {"dragStepsOverTheLimit", "drag 10 10 20 20 2147483647\n",
+     "error: line 1: steps 2147483647 is over the limit of 10000\n"},
+    {"treeDepthOverTheLimit", "tree row 1001\n", "error: line 1: depth 1001 is over the limit of 1000\n"},
+    {"lineOverTheLimit", "tick\n" + std::string(70000, 'a') + "\n", "error: line 2: line longer than 65536 bytes\n"},
+    // Coordinates that are not finite, or far outside any display.
+    {"infinity", "press inf 0\n", "error: line 1: bad number 'inf'\n"},
+    {"notANumber", "move 0 nan\n", "error: line 1: bad number 'nan'\n"},
+    {"beyondDoubles", "move 1e400 0\n", "error: line 1: bad number '1e400'\n"},
+    {"farOutsideTheDisplay", "move 1e308 1e308\n", "error: line 1: coordinate '1e308' is outside -100000..100000\n"},
+    {"farOutsideInADrag", "drag 0 0 -1e308 3e307\n", "error: line 1: coordinate '-1e308' is outside -100000..100000\n"},
+    // Echoed tokens are cut to a readable length, control and binary bytes escaped.
+    {"longTokenCut", "fly" + std::string(10000, 'y') + "\n",
+     "error: line 1: unknown command 'fly" + std::string(61, 'y') + "...'\n"},
+    {"controlBytesEscaped", std::string("get box \x01\x00\x1b[2J\xff\xc3\xa9\n", 18),
+     "error: line 1: unknown property '\\x01\\x00\\x1b[2J\\xff\xc3\xa9'\n"},
+    {"longPathCut", "get box." + std::string(5000, 'p') + " x\n",
+     "error: line 1: no child '" + std::string(390, 'p') + "...\n"},
+    // The system's reason, said once.
+    {"shotOnAFullDisk", "shot /dev/full\n", "error: line 1: cannot write /dev/full: No space left on device\n"},
+    {"shotInAMissingFolder", "shot /no/such/folder/x.png\n",
+     "error: line 1: cannot write /no/such/folder/x.png: No such file or directory\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors, testing::ValuesIn(kBadLines),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the limits allow still runs: each count at its limit, each coordinate at its bound.
+TEST(Script, LinesAtTheLimitsRun)
+{
+    ScriptRun r = run("tick 100000\ndrag -100000 100000 100000 -100000 10000\nmove 100000 -100000\ntree 1000\n"
+                      "tick " + std::string(65530, '0') + "1\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
 
 TEST(Script, AnUnreadableScriptIsAnError)
 {
@@ -244,6 +279,20 @@ TEST(Script, PhotoWritesTheChosenImageAsPng)
         EXPECT_EQ(cairo_image_surface_get_height(png), h) << file;
         cairo_surface_destroy(png);
     }
+}
+
+// photo FILE: the kept bytes written as they are, with the system's reason when that fails.
+TEST(Script, PhotoOnAFullDiskSaysWhyOnce)
+{
+    host::HeadlessOptions o;
+    o.rootKey = "fixtureRoot";
+    host::HeadlessHost host(o, registerFixture);
+    ASSERT_TRUE(host.start());
+    host.photos().addImage(*stage::Surface::create(10, 5));
+    std::istringstream in("photo /dev/full\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(host::runScript(host, in, out, err), 2);
+    EXPECT_EQ(err.str(), "error: line 1: cannot write /dev/full: No space left on device\n");
 }
 
 TEST(NumberFormat, AtMostSixDecimalsNoTrailingZeros)

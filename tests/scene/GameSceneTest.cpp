@@ -91,7 +91,8 @@ TEST_P(WholeScene, SavesBothLitCharactersOnTheBackdropAtTheClassSize)
     ASSERT_TRUE(h.tapNode("backgrounds.saveToDisc"));
     h.tick();
     ASSERT_EQ(h.photos().images().size(), 1u);
-    const stage::Surface& image = *h.photos().images()[0];
+    const auto saved = h.photos().images()[0].decode();
+    const stage::Surface& image = *saved;
     EXPECT_EQ(image.width(), c.savedWidth);
     EXPECT_EQ(image.height(), c.savedHeight);
     image.writePng(std::string(POPPET_BINARY_DIR) + "/scene-saved-" + c.name + ".png");

@@ -2,9 +2,9 @@
 // three characters at x -200, 0 and 200 (display centres 80, 180, 280; c2 on top).
 #include <gtest/gtest.h>
 
-#include <ostream>
-
+#include <cmath>
 #include <functional>
+#include <ostream>
 
 #include "stage/Stage.h"
 #include "tests/scene/SceneFixture.h"
@@ -120,6 +120,50 @@ TEST(Drag, TheCharacterFollowsThePointerAndStaysWhereDropped)
     f.host().tick();
     EXPECT_NEAR(c0.x(), -80, 1e-6);
 }
+
+
+// A real pointer can leave the display while it drags (the window host captures it). However
+// far it goes, the character keeps the centre of its doll on the display and can be picked
+// and dragged back.
+struct FarCase {
+    const char* name;
+    stage::Point far;
+};
+void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
+
+class DraggedPastTheEdge : public testing::TestWithParam<FarCase> {};
+
+TEST_P(DraggedPastTheEdge, StaysReachable)
+{
+    SceneFixture f;
+    stage::Clip& c0 = f.addDone("c0", -200);
+    f.stage().pointerPress({40, 200});
+    f.stage().pointerMove(GetParam().far);
+    f.stage().pointerRelease(GetParam().far);
+    f.host().tick();
+    ASSERT_TRUE(std::isfinite(c0.x()) && std::isfinite(c0.y()));
+    const stage::Rect drawn = f.character("c0")->boundsIn(&f.stage().root());
+    const stage::Point centre{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
+    EXPECT_GE(centre.x, 0);
+    EXPECT_LE(centre.x, 360);
+    EXPECT_GE(centre.y, 0);
+    EXPECT_LE(centre.y, 640);
+
+    auto grip = f.host().pointTargeting(c0);
+    ASSERT_TRUE(grip.has_value()) << "no point of the display reaches the character";
+    f.host().drag(grip->x, grip->y, 180, 320);
+    EXPECT_NEAR(f.character("c0")->boundsIn(&f.stage().root()).x + drawn.width / 2, centre.x + 180 - grip->x, 1e-6);
+}
+
+const FarCase kFar[] = {
+    {"pastTheRight", {1e6, 200}},
+    {"pastTheLeft", {-1e6, 200}},
+    {"belowTheBottom", {40, 1e6}},
+    {"aboveTheTop", {40, -1e6}},
+    {"farOffDiagonally", {-1e308, 3e307}},
+    {"toTheLimitOfDoubles", {1e308, 1e308}},
+};
+INSTANTIATE_TEST_SUITE_P(Far, DraggedPastTheEdge, testing::ValuesIn(kFar), [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace scenetest

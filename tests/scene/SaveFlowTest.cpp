@@ -47,7 +47,8 @@ TEST_P(SavedSize, ByDeviceClass)
 
     tapSave(f);
     ASSERT_EQ(f.host().photos().images().size(), 1u);
-    const stage::Surface& image = *f.host().photos().images()[0];
+    const auto saved = f.host().photos().images()[0].decode();
+    const stage::Surface& image = *saved;
     EXPECT_EQ(image.width(), c.savingWidth);
     EXPECT_EQ(image.height(), c.savingHeight);
     // The scene is put back where the layout had it.
@@ -75,7 +76,8 @@ TEST(SavedImage, HoldsTheSceneWithoutPanelBookOrButtons)
     ASSERT_TRUE(f.button("editCharacter").visible());
     tapSave(f);
     ASSERT_EQ(f.host().photos().images().size(), 1u);
-    const stage::Surface& image = *f.host().photos().images()[0];
+    const auto saved = f.host().photos().images()[0].decode();
+    const stage::Surface& image = *saved;
     const unsigned sky = SceneFixture::kSkyColours[0];
     EXPECT_EQ(image.pixel(180, 200).hex(), SceneFixture::kLinesColour) << "the character";
     EXPECT_EQ(image.pixel(305, 495).hex(), sky) << "where saveToDisc stands";

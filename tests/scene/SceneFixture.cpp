@@ -163,14 +163,16 @@ std::unique_ptr<stage::Clip> makeMain(stage::AssetLibrary& library, int w, int h
 void wireButtons(poppet::MainScene& scene, stage::Clip& main)
 {
     using stage::EventType;
-    auto on = [&](const char* button, EventType type, const char* key, void (poppet::MainScene::*handler)()) {
-        main.childByName(button)->addListener(type, key, [&scene, handler](stage::Event&) { (scene.*handler)(); });
+    // The composer's routines, called on the composer (see kButtonWiring in shell/MainScene.cpp).
+    poppet::SceneComposer& composer = scene;
+    auto on = [&](const char* button, EventType type, const char* key, void (poppet::SceneComposer::*handler)()) {
+        main.childByName(button)->addListener(type, key, [&composer, handler](stage::Event&) { (composer.*handler)(); });
     };
-    on("editCharacter", EventType::Press, "editCharacterClick", &poppet::MainScene::editCharacterClick);
-    on("removeCharacter", EventType::Press, "removeCharacterClick", &poppet::MainScene::removeCharacterClick);
-    on("flipCharacter", EventType::Press, "flipCharacterClick", &poppet::MainScene::flipCharacterClick);
-    on("enlargeCharacter", EventType::Click, "enlargeCharacterClick", &poppet::MainScene::enlargeCharacterClick);
-    on("shrinkCharacter", EventType::Click, "shrinkCharacterClick", &poppet::MainScene::shrinkCharacterClick);
+    on("editCharacter", EventType::Press, "editCharacterClick", &poppet::SceneComposer::editCharacterClick);
+    on("removeCharacter", EventType::Press, "removeCharacterClick", &poppet::SceneComposer::removeCharacterClick);
+    on("flipCharacter", EventType::Press, "flipCharacterClick", &poppet::SceneComposer::flipCharacterClick);
+    on("enlargeCharacter", EventType::Click, "enlargeCharacterClick", &poppet::SceneComposer::enlargeCharacterClick);
+    on("shrinkCharacter", EventType::Click, "shrinkCharacterClick", &poppet::SceneComposer::shrinkCharacterClick);
 }
 
 host::HeadlessOptions optionsOf(const FixtureOptions& o)
