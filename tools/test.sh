@@ -10,7 +10,8 @@ dir=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DPOPPET_SANITIZE=ON -DPOPPET_BENCH=OFF)
+  # -O1 keeps the sanitizers' reports exact and runs the suite several times faster than -O0.
+  flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DPOPPET_SANITIZE=ON -DPOPPET_BENCH=OFF)
   source tools/sanitizers.sh
 fi
 jobs=$(nproc)
