@@ -38,6 +38,8 @@ inline constexpr std::array<std::string_view, 4> kSides = {kTop, kRight, kBottom
 inline constexpr std::string_view kBadge = "badge";
 inline constexpr double kCornerReach = 9;
 inline constexpr double kBadgeInset = 12;
+// The ring's stroke runs along the box's edge and reaches this far to either side of it.
+inline constexpr double kRingHalfWidth = 2.5;
 
 // The pressed look: a glow drawn around (0, 0) at radius kPressedRadius, scaled to the pressed
 // control. It grows in on frames 1 to kPressedHeld, stays there while the finger holds, and

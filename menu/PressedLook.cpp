@@ -58,7 +58,7 @@ void PressedLook::pressed(const stage::Event& e)
     stage::Node* control = controlPressed(e.target, m_host);
     if (!control) return;
     m_control = control;
-    m_startBox = control->boundsIn(&m_host);
+    m_startBox = shownBounds(*control, m_host);
     m_started = false;
     m_held = true;
 }
@@ -93,7 +93,7 @@ void PressedLook::refresh()
     stage::Clip* glow = look();
     if (!glow) return end();
 
-    const stage::Rect box = control->boundsIn(&m_host);
+    const stage::Rect box = shownBounds(*control, m_host);
     if (!m_started) {
         m_started = true;
         glow->gotoAndStop(1);

@@ -1,5 +1,6 @@
 #include "menu/SelectionMarks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -26,11 +27,11 @@ double displayScale(const stage::Node& node)
     return std::hypot(m.a, m.b);
 }
 
-// The node's own mask, or the nearest one above it below the host: the strip window that
-// clips what scrolls inside it.
+// The nearest mask above the node, below the host: the strip window that clips what scrolls
+// inside it. (The node's own mask cuts its box instead: shownBounds.)
 stage::Node* windowOf(stage::Node& node, const stage::Node& host)
 {
-    for (stage::Node* n = &node; n && n != &host; n = n->parent())
+    for (stage::Node* n = node.parent(); n && n != &host; n = n->parent())
         if (n->mask()) return n->mask();
     return nullptr;
 }
@@ -46,6 +47,18 @@ std::optional<stage::Rgba> solidColourOf(const stage::ColorTransform& ct)
 bool sameColour(stage::Rgba a, stage::Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 }  // namespace
+
+stage::Rect shownBounds(const stage::Node& node, const stage::Node& space)
+{
+    stage::Rect box = node.boundsIn(&space);
+    if (const stage::Node* mask = node.mask()) {
+        const stage::Rect cut = mask->boundsIn(&space);
+        const double l = std::max(box.x, cut.x), t = std::max(box.y, cut.y);
+        const double r = std::min(box.right(), cut.right()), b = std::min(box.bottom(), cut.bottom());
+        box = {l, t, std::max(0.0, r - l), std::max(0.0, b - t)};
+    }
+    return box;
+}
 
 bool shownBelow(const stage::Node& node, const stage::Node* top)
 {
@@ -207,8 +220,18 @@ void SelectionMarks::refresh(const MarkSources& sources)
                 mark->setVisible(false);
                 continue;
             }
-            place(*mark, chosen[i]->boundsIn(layer), state->row->look, unit);
-            mark->setMask(windowOf(*chosen[i], m_host));
+            stage::Node* window = windowOf(*chosen[i], m_host);
+            stage::Rect box = shownBounds(*chosen[i], *layer);
+            if (window) {
+                // Strips scroll sideways: a swatch as tall as its window keeps its whole ring
+                // inside it, top and bottom, while its ends go out of sight with the swatch.
+                const stage::Rect w = window->boundsIn(layer);
+                const double inset = marks::kRingHalfWidth * unit;
+                const double top = std::max(box.y, w.y + inset), bottom = std::min(box.bottom(), w.bottom() - inset);
+                if (bottom > top) box = {box.x, top, box.width, bottom - top};
+            }
+            place(*mark, box, state->row->look, unit);
+            mark->setMask(window);
             mark->setVisible(true);
         }
     }

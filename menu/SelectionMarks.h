@@ -122,5 +122,8 @@ private:
 
 // Whether the node and every ancestor up to (not including) `top` are visible.
 bool shownBelow(const stage::Node& node, const stage::Node* top);
+// The node's bounds in `space`, cut to its own mask where it has one (a thumbnail shown
+// through a window of its own).
+stage::Rect shownBounds(const stage::Node& node, const stage::Node& space);
 
 }  // namespace poppet

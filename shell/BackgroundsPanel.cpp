@@ -113,6 +113,16 @@ void BackgroundsPanel::secondFrame()
     });
 }
 
+void BackgroundsPanel::restOnBottomEdge()
+{
+    constexpr double kMargin = 3;  // panel units between the bar's shadow and the display's edge
+    const auto* bar = m_clip.childByName(art::kBar);
+    const auto bottom = m_clip.globalToLocal({0, double(m_stage.height())});
+    if (!bar || !bottom) return;
+    const double room = bottom->y - kMargin - bar->boundsIn(&m_clip).bottom();
+    for (const auto& child : m_clip.children()) child->setY(child->y() + room);
+}
+
 void BackgroundsPanel::addGendersToggleClick() { mainScene().addCharacterToScene(); }
 
 void BackgroundsPanel::backdropClick(stage::Node& thumbnail)

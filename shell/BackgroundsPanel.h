@@ -38,6 +38,11 @@ public:
     // Made once, filled with opaque white; every save draws the scene over it.
     std::shared_ptr<stage::Surface> captureSurface;
 
+    // Rests the bar on the display's bottom edge, a small margin above it: every child of the
+    // panel moves by the room that the panel's own placement leaves below the bar. Run by the
+    // scene once its layout has placed the panel.
+    void restOnBottomEdge();
+
     void addGendersToggleClick();
     void backdropClick(stage::Node& thumbnail);
     void saveCamRoll();

@@ -25,7 +25,6 @@ using stage::Point;
 // The ring: its stroke runs along the box's edge, half inside and half outside, so it stays in
 // the few units kept between neighbouring tiles.
 constexpr Rgba kRing = ui::kAccentDark;
-constexpr double kRingWidth = 5;
 constexpr double kBadgeRadius = 11;
 
 stage::Symbol symbolOf(GraphicsData g)
@@ -34,38 +33,58 @@ stage::Symbol symbolOf(GraphicsData g)
     return stage::makeSymbol([shared] { return std::make_unique<stage::Shape>(shared); });
 }
 
-// A quarter of the ring around the corner at (0, 0); (sx, sy) points from the corner into the
-// box (the top-left corner has +1, +1). Filled, so its ends meet the sides' ends squarely.
-GraphicsData corner(double sx, double sy)
+// A band of the ring between `inner` and `outer` (distances from the box's edge, + outwards)
+// around the corner at (0, 0); (sx, sy) points from the corner into the box (the top-left
+// corner has +1, +1). Filled, so its ends meet the sides' ends squarely.
+void cornerBand(GraphicsData& g, double sx, double sy, double inner, double outer, Rgba colour)
 {
-    const double r = m::kCornerReach, inner = r - kRingWidth / 2, outer = r + kRingWidth / 2;
+    const double r = m::kCornerReach;
     const Point centre{sx * r, sy * r};
     constexpr int kSteps = 12;
     std::vector<Point> pts;
     for (int i = 0; i <= kSteps; ++i) {
         const double t = M_PI / 2 * i / kSteps;  // from the side along y to the side along x
-        pts.push_back({centre.x - sx * outer * std::cos(t), centre.y - sy * outer * std::sin(t)});
+        pts.push_back({centre.x - sx * (r + outer) * std::cos(t), centre.y - sy * (r + outer) * std::sin(t)});
     }
     for (int i = kSteps; i >= 0; --i) {
         const double t = M_PI / 2 * i / kSteps;
-        pts.push_back({centre.x - sx * inner * std::cos(t), centre.y - sy * inner * std::sin(t)});
+        pts.push_back({centre.x - sx * (r + inner) * std::cos(t), centre.y - sy * (r + inner) * std::sin(t)});
     }
-    GraphicsData g;
-    g.beginFill(kRing).moveTo(pts[0].x, pts[0].y);
+    g.beginFill(colour).moveTo(pts[0].x, pts[0].y);
     for (size_t i = 1; i < pts.size(); ++i) g.lineTo(pts[i].x, pts[i].y);
     g.closePath().endFill();
+}
+
+// The ring is a rose band across the box's edge with a thin white line inside it, so it shows
+// on pale cards and on dark swatches and pictures alike.
+constexpr double kWhiteLine = 1.5;
+
+GraphicsData corner(double sx, double sy)
+{
+    GraphicsData g;
+    cornerBand(g, sx, sy, -m::kRingHalfWidth - kWhiteLine, -m::kRingHalfWidth, ui::kButton);
+    cornerBand(g, sx, sy, -m::kRingHalfWidth, m::kRingHalfWidth, kRing);
     return g;
 }
 
-// A side one unit long from (0, 0), along x or along y.
-GraphicsData side(bool alongX)
+// A side one unit long from (0, 0), along x or along y; `inward` is +1 where the box lies on
+// the side's + side (top, left), -1 otherwise.
+GraphicsData side(bool alongX, double inward)
 {
     GraphicsData g;
-    const double h = kRingWidth / 2;
-    g.beginFill(kRing);
-    if (alongX) g.drawRect(0, -h, 1, kRingWidth);
-    else g.drawRect(-h, 0, kRingWidth, 1);
-    return g.endFill();
+    const double h = m::kRingHalfWidth;
+    auto band = [&](double from, double to, Rgba colour) {
+        // from, to: distances from the edge into the box
+        const double a = inward * from, b = inward * to;
+        const double lo = std::min(a, b), span = std::abs(b - a);
+        g.beginFill(colour);
+        if (alongX) g.drawRect(0, lo, 1, span);
+        else g.drawRect(lo, 0, span, 1);
+        g.endFill();
+    };
+    band(h, h + kWhiteLine, ui::kButton);
+    band(-h, h, kRing);
+    return g;
 }
 
 GraphicsData badge(bool worn)
@@ -91,7 +110,7 @@ std::unique_ptr<stage::Node> makeSelectionMark()
     for (std::string_view name : m::kSides) {
         stage::Placement p;
         p.name = std::string(name);
-        p.symbol = symbolOf(side(name == m::kTop || name == m::kBottom));
+        p.symbol = symbolOf(side(name == m::kTop || name == m::kBottom, name == m::kTop || name == m::kLeft ? 1 : -1));
         ring.push_back(p);
     }
     auto timeline = std::make_shared<stage::Timeline>();

@@ -61,7 +61,7 @@ constexpr double kRandomizeX = 150, kChaosX = 270, kRedealY = 980, kRedealSize =
 constexpr double kEyesLeft = -258, kEyesY = 1085;
 // Tab 2: liner above shadow, each a row with picture, strip and off button, then its alpha
 // row; freckles and blush at the right.
-constexpr double kRowPitch = 92;
+constexpr double kRowPitch = 90;
 constexpr double kLinerY = 868, kShadowY = kLinerY + 2 * kRowPitch;
 constexpr double kPicX = -318, kStripLeft = -282, kOffX = 70;
 constexpr double kAlphaLeft = -300, kAlphaPitch = 92;

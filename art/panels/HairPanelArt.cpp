@@ -41,7 +41,7 @@ using stage::Rect;
 constexpr double kPanelScale = 2;
 constexpr double kWindowLeft = -names::kStripWindow / 2;  // windows centred on the panel
 constexpr Rect kListArea{-172, 412, 344, 66};              // the previews of the open tab
-constexpr double kStripTop = 483, kStripPitch = 37;        // the three colour strips
+constexpr double kStripTop = 483, kStripPitch = 36;        // the three colour strips
 constexpr double kSwatch = 30, kSwatchLeft = 6, kSwatchPitch = 32, kSwatchHeight = 31;
 constexpr double kHairStripLength = names::kStripWindow - names::kHairRightLimit;          // 600
 constexpr double kColourStripLength = names::kStripWindow - names::kHairColoursRightLimit;  // 1750
