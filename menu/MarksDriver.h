@@ -29,6 +29,9 @@ public:
     void refresh();
     PressedLook& pressedLook() { return m_pressed; }
 
+    // Whether a node's press listener is a driver's watch rather than a control's handler.
+    static bool watches(const stage::Node& node);
+
 private:
     stage::Clip& m_host;
     Current m_current;
