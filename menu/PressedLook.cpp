@@ -107,7 +107,6 @@ void PressedLook::refresh()
         if (glow->currentFrame() < stopAt) glow->nextFrame();
         if (!m_held && glow->currentFrame() >= glow->totalFrames()) return end();
     }
-    if (m_host.childAt(m_host.numChildren() - 1) != glow) m_host.setChildIndex(*glow, m_host.numChildren() - 1);
     glow->setPosition(box.x + box.width / 2, box.y + box.height / 2);
     glow->setScale(std::max(0.0, std::min(box.width, box.height) / 2 / marks::kPressedRadius));
     glow->setMask(maskAbove(*control, m_host));

@@ -203,7 +203,6 @@ void SelectionMarks::refresh(const MarkSources& sources)
     const stage::Node* units = m_units.get();
     const double hostScale = displayScale(m_host);
     const double unit = units && hostScale > 0 ? displayScale(*units) / hostScale : 1;
-    if (m_host.childAt(m_host.numChildren() - 1) != layer) m_host.setChildIndex(*layer, m_host.numChildren() - 1);
 
     for (auto& state : m_rows) {
         const std::vector<stage::Node*> chosen = chosenOf(*state->row, *state, sources);
