@@ -1,6 +1,7 @@
 // Panel 2, the hair ("panels2"): three tabs (bangs, pull-back, hairstyles), each showing one
 // list of previews made from the doll's own hair designs (art/doll/HairArt.h) on a small head,
-// and the three hair colour strips below them on every tab.
+// and the three hair colour strips below them on every tab, each with a badge at its left that
+// says what it colours (art/panels/HairIcons.h).
 //
 // The panel is drawn at twice the menu's scale: its handlers fix the swipe's right limits at
 // -300 for the hairstyle strip and -1450 for the colour strips, and with a 300-unit window that
@@ -18,7 +19,6 @@
 #include "art/Families.h"
 #include "art/doll/HairArt.h"
 #include "art/kit/Palette.h"
-#include "art/menu/Icons.h"
 #include "art/kit/SwatchChip.h"
 #include "art/menu/MenuKit.h"
 #include "art/panels/HairIcons.h"
