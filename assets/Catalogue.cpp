@@ -6,7 +6,8 @@ std::vector<ArtRequirement> catalogue()
 {
     std::vector<ArtRequirement> all;
     for (const auto* family : {&kShellArt, &kCharacterArt, &kMenuArt, &kFacePanelArt, &kHairPanelArt, &kDraggiePanelsArt,
-                               &kGarmentPanelsArt, &kShoesPanelArt, &kAccessoryPanelsArt})
+                               &kGarmentPanelsArt, &kShoesPanelArt, &kAccessoryPanelsArt,
+                               &kMarksArt})
         all.insert(all.end(), family->begin(), family->end());
     return all;
 }

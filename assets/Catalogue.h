@@ -32,6 +32,7 @@ extern const std::vector<ArtRequirement> kDraggiePanelsArt;    // panels 3, 15, 
 extern const std::vector<ArtRequirement> kGarmentPanelsArt;    // panels 4 to 10, patterns, pattern palette
 extern const std::vector<ArtRequirement> kShoesPanelArt;       // panel 11
 extern const std::vector<ArtRequirement> kAccessoryPanelsArt;  // panels 12 to 14
+extern const std::vector<ArtRequirement> kMarksArt;            // the selection mark, the pressed look
 
 // Every row of every family.
 std::vector<ArtRequirement> catalogue();

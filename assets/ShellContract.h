@@ -44,6 +44,8 @@ inline constexpr std::string_view kThumbnails = "backdrop";      // the thumbnai
 inline constexpr std::string_view kAddGendersToggle = "addGendersToggle";
 inline constexpr std::string_view kSaveToDisc = "saveToDisc";
 inline constexpr std::string_view kCheckMark = "checkMark";
+// The bar's drawing: the scene rests the panel on the display's bottom edge by its bottom.
+inline constexpr std::string_view kBar = "bar";
 
 // Frame counts.
 inline constexpr int kMainSceneFrames = 3;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/MenuContract.h"
+#include "menu/MenuMarks.h"
 #include "menu/MenuSetup.h"
 #include "menu/MenuStartup.h"
 #include "stage/Assert.h"
@@ -45,6 +46,11 @@ void MenuPanel::scaleGirl(double z)
 void MenuPanel::doneDollClick()
 {
     if (m_doneAction) m_doneAction(m_clip);
+}
+
+void MenuPanel::startMarks()
+{
+    if (!m_marks) m_marks = std::make_unique<MenuMarks>(*this);
 }
 
 MenuPanel* menuOf(stage::Node& node) { return node.behaviour<MenuPanel>(); }

@@ -21,6 +21,7 @@ namespace stage { class Surface; }
 namespace poppet {
 
 struct MenuSetup;
+class MenuMarks;
 
 class MenuPanel : public stage::Behaviour {
 public:
@@ -81,11 +82,16 @@ public:
     void setDoneAction(DoneAction action) { m_doneAction = std::move(action); }
     void doneDollClick();
 
+    // The selection marks and the pressed look (menu/MenuMarks.h); started by the start-up.
+    void startMarks();
+    MenuMarks* marks() const { return m_marks.get(); }
+
 private:
     stage::Clip& m_clip;
     stage::Stage& m_stage;
     std::shared_ptr<const MenuSetup> m_setup;
     DoneAction m_doneAction;
+    std::unique_ptr<MenuMarks> m_marks;
 };
 
 // Finds the menu behaviour of a node made from "menuPanel" (null otherwise).

@@ -202,6 +202,9 @@ void startUpMenu(MenuPanel& menu)
     menu.goldSkirt = menu.goldJacket = menu.goldGloves = false;
     menu.currentDraggieTab = 1;
     menu.currentAnimalTab = 1;
+
+    // 8. The selection marks, read from the look just dealt, and the pressed look.
+    menu.startMarks();
 }
 
 }  // namespace poppet

@@ -10,8 +10,10 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "assets/MenuContract.h"
+#include "menu/SelectionMarks.h"
 
 namespace poppet {
 
@@ -30,7 +32,8 @@ struct Zoom {
 
 // What a panel registers with the navigator. Tabs need no column: a panel with tabs
 // (assets::menu::kTabsOfPanel) gets the one tab routine, which runs tabSelected after it has
-// switched the tab looks.
+// switched the tab looks. `marks` lists the controls whose current choice the panel marks
+// (menu/SelectionMarks.h); the menu keeps them up to date on its own.
 struct PanelRow {
     int panel = 0;
     Zoom zoom;
@@ -39,6 +42,7 @@ struct PanelRow {
     PanelHook open = nullptr;       // the panel's own handlers on
     PanelHook close = nullptr;      // and off
     TabHook tabSelected = nullptr;  // what a click on tab k does besides the looks
+    std::span<const MarkRow> marks = {};
 };
 
 class Navigator {

@@ -91,7 +91,7 @@ bool sameTintColour(const stage::ColorTransform& a, const stage::ColorTransform&
            a.blueOffset == b.blueOffset;
 }
 
-bool wearsLook(stage::Node& piece, stage::Node& preview, const Look& look)
+bool wearsLook(stage::Node& piece, stage::Node& preview, const LookTerms& look)
 {
     if (!piece.visible()) return false;
     auto both = [&](std::string_view sub, auto same) {

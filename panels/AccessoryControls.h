@@ -69,14 +69,14 @@ void setOpacity(const std::vector<stage::Node*>& holders, std::string_view sub, 
 
 // What the look test compares between the doll's piece and the clicked preview: the frames of
 // some sub-layers, the tint colours (RGB of the tint) of some, the opacities of some.
-struct Look {
+struct LookTerms {
     std::vector<std::string_view> frames;
     std::vector<std::string_view> tints;
     std::vector<std::string_view> opacities;
 };
 // The piece is shown and looks like the preview in every respect the look names. A sub-layer
 // missing on either side is not compared.
-bool wearsLook(stage::Node& piece, stage::Node& preview, const Look& look);
+bool wearsLook(stage::Node& piece, stage::Node& preview, const LookTerms& look);
 // The RGB multipliers and offsets agree: the same colour, whatever the opacity.
 bool sameTintColour(const stage::ColorTransform& a, const stage::ColorTransform& b);
 // Placement and tint of `from` onto `to`.

@@ -12,8 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/DollContract.h"
 #include "assets/FacePanelContract.h"
 #include "assets/MenuContract.h"
+#include "core/Layers.h"
 #include "menu/ColourStrip.h"
 #include "menu/MenuPanel.h"
 #include "panels/FaceHandlers.h"
@@ -25,6 +27,7 @@
 namespace poppet {
 
 namespace face = assets::face;
+namespace doll = assets::doll;
 
 namespace {
 
@@ -152,6 +155,30 @@ void tabSelected(MenuPanel& menu, int n)
 void facePanelOpen(MenuPanel& menu) { attachTab(menu, menu.currentGeneticsTab); }
 void facePanelClose(MenuPanel& menu) { panels1removeListeners(menu); }
 
+// What the panel marks: the skin, eye, liner, shadow and lip colours on their strips, the worn
+// brows, eyes and lips among the previews, the liner's and the shadow's opacity on their rows,
+// and their off buttons while they are off.
+std::span<const MarkRow> faceMarks()
+{
+    const std::string liner = pathOf({doll::kBody, doll::kEyes, doll::kLiner});
+    const std::string shadow = pathOf({doll::kBody, doll::kEyes, doll::kShadow});
+    static const std::vector<MarkRow> rows = {
+        {face::kSkinColours, Chosen::SameFill, pathOf({doll::kBody, doll::kShapes})},
+        {face::kBrows, Chosen::SameFrame, pathOf({doll::kBody, doll::kBrows}), "", Look::Check},
+        {face::kEyes, Chosen::SameFrame, pathOf({doll::kBody, doll::kEyes, doll::kLines}), doll::kLines, Look::Check},
+        {face::kEyesColours, Chosen::SameFill, pathOf({doll::kBody, doll::kEyes, doll::kColours})},
+        {face::kLinerColours, Chosen::SameFill, liner},
+        {face::kLinerAlpha, Chosen::SameOpacity, liner},
+        {face::kLinerX, Chosen::SourceHidden, liner},
+        {face::kShadowColours, Chosen::SameFill, shadow},
+        {face::kShadowAlpha, Chosen::SameOpacity, shadow},
+        {face::kShadowX, Chosen::SourceHidden, shadow},
+        {face::kLips, Chosen::SameFrame, pathOf({doll::kBody, doll::kLips, doll::kLines}), doll::kLines, Look::Check},
+        {face::kLipsColours, Chosen::SameFill, pathOf({doll::kBody, doll::kLips, doll::kColours})},
+    };
+    return rows;
+}
+
 }  // namespace
 
 PanelRow facePanel()
@@ -161,7 +188,8 @@ PanelRow facePanel()
             .swipe = SwipeEnd::OnOpening,
             .open = facePanelOpen,
             .close = facePanelClose,
-            .tabSelected = tabSelected};
+            .tabSelected = tabSelected,
+            .marks = faceMarks()};
 }
 
 }  // namespace poppet

@@ -183,6 +183,24 @@ void hairPanelClose(MenuPanel& menu)
         }
 }
 
+// What the panel marks: the worn hairstyle, pull-back and bangs, each with the cross that says
+// a second tap takes it off, and the three hair colours on their strips.
+std::span<const MarkRow> hairMarks()
+{
+    auto worn = [](std::string_view list, std::string_view layer, std::string_view clip) {
+        return MarkRow{list, Chosen::SameFrame, pathOf({layer, doll::kLines}), pathOf({clip, doll::kLines}), Look::TakeOff};
+    };
+    static const std::vector<MarkRow> rows = {
+        worn(hair::kHair, doll::kHair, hair::kPreviewHair),
+        worn(hair::kPullBack, doll::kPullBack, hair::kPullBack),
+        worn(hair::kBangs, doll::kBangs, hair::kBangs),
+        {hair::kHairColours, Chosen::SameFill, pathOf({doll::kHair, doll::kColours1})},
+        {hair::kHairColours2, Chosen::SameFill, pathOf({doll::kHair, doll::kColours2})},
+        {hair::kHairColours3, Chosen::SameFill, pathOf({doll::kHair, doll::kColours3})},
+    };
+    return rows;
+}
+
 }  // namespace
 
 PanelRow hairPanel()
@@ -192,7 +210,8 @@ PanelRow hairPanel()
             .swipe = SwipeEnd::OnOpeningAndClosing,
             .open = hairPanelOpen,
             .close = hairPanelClose,
-            .tabSelected = tabSelected};
+            .tabSelected = tabSelected,
+            .marks = hairMarks()};
 }
 
 }  // namespace poppet

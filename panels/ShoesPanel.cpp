@@ -155,7 +155,7 @@ void shoesAlpha2Click(MenuPanel& menu, stage::Event& e)
 
 // The look test of an item: the fill's tint colour and opacity. `lines2` is never carried,
 // since the shoe strip sets it on doll and preview alike.
-const Look kItemLook{{}, {d::kShapes}, {d::kShapes}};
+const LookTerms kItemLook{{}, {d::kShapes}, {d::kShapes}};
 constexpr std::array<std::string_view, 2> kItemCarried = {d::kShapes, d::kLines};
 
 void itemsClick(MenuPanel& menu, stage::Event& e)

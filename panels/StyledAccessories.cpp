@@ -39,15 +39,15 @@ struct StyledRow {
     std::array<std::string_view, 2> coloursClick;  // zone 1, zone 2 ("" = none)
     std::array<std::string_view, 2> alphaClick;
     FramesFrom frames;
-    Look look;
+    LookTerms look;
     std::vector<std::string_view> carried;  // sub-layers whose whole transform the doll takes
 };
 
 const std::vector<StyledRow>& styledRows()
 {
-    const Look twoZones{{d::kLines}, {d::kShapes, d::kShapes2}, {d::kShapes, d::kShapes2}};
+    const LookTerms twoZones{{d::kLines}, {d::kShapes, d::kShapes2}, {d::kShapes, d::kShapes2}};
     const std::vector<std::string_view> allFour = {d::kShapes, d::kLines, d::kLines2, d::kShapes2};
-    const Look jewellery{{d::kLines}, {}, {}};
+    const LookTerms jewellery{{d::kLines}, {}, {}};
     static const std::vector<StyledRow> rows = {
         {d::kWings, "wingsClick", {"wingsColoursClick", "wingsColours2Click"}, {"wingsAlphaClick", "wingsAlpha2Click"},
          FramesFrom::SameSubLayer, twoZones, allFour},

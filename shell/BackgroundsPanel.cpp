@@ -1,10 +1,13 @@
 #include "shell/BackgroundsPanel.h"
 
 #include <string>
+#include <vector>
 
 #include "assets/ShellContract.h"
 #include "core/DeviceClass.h"
 #include "core/Layers.h"
+#include "menu/MarksDriver.h"
+#include "menu/SelectionMarks.h"
 #include "shell/MainScene.h"
 #include "shell/SceneParts.h"
 #include "stage/Assert.h"
@@ -23,6 +26,13 @@ namespace art = assets::shell;
 constexpr const char* kOnSave = "onSave";
 constexpr const char* kOnError = "onError";
 constexpr const char* kPermissionAnswer = "photoLibraryPermissionAnswer";
+
+// The thumbnail that shows the backdrop in view (thumbnail i shows frame i + 1).
+const std::vector<MarkRow>& barMarks()
+{
+    static const std::vector<MarkRow> rows = {{art::kThumbnails, Chosen::SameFrame, art::kBackdrop, "", Look::Check}};
+    return rows;
+}
 
 }  // namespace
 
@@ -96,6 +106,21 @@ void BackgroundsPanel::secondFrame()
         saveToDisc.addListener(stage::EventType::Click, "saveCamRoll", [this](stage::Event&) { saveCamRoll(); });
     else
         saveToDisc.setVisible(false);  // for good: nothing ever shows it again
+
+    m_marks = std::make_unique<SelectionMarks>(m_clip, barMarks(), m_stage.library());
+    m_marksDriver = std::make_unique<MarksDriver>(m_clip, m_stage, [this] {
+        return MarksDriver::InForce{m_marks.get(), {&mainScene().clip(), nullptr}};
+    });
+}
+
+void BackgroundsPanel::restOnBottomEdge()
+{
+    constexpr double kMargin = 3;  // panel units between the bar's shadow and the display's edge
+    const auto* bar = m_clip.childByName(art::kBar);
+    const auto bottom = m_clip.globalToLocal({0, double(m_stage.height())});
+    if (!bar || !bottom) return;
+    const double room = bottom->y - kMargin - bar->boundsIn(&m_clip).bottom();
+    for (const auto& child : m_clip.children()) child->setY(child->y() + room);
 }
 
 void BackgroundsPanel::addGendersToggleClick() { mainScene().addCharacterToScene(); }

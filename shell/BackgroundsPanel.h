@@ -2,7 +2,8 @@
 // "backgroundsPanel"). Shown in scene mode, it chooses the backdrop from a row of thumbnails,
 // adds a further character, and saves the composed scene into the photo library, asking for
 // permission first when it has not been granted; the check mark (shell/SaveImageBtn.h) then
-// confirms. Set up once on its second frame. Peers: shell/SceneComposer.h (doRedraw, the
+// confirms. The thumbnail of the backdrop in view carries the selection mark, and every control
+// answers a press (menu/MarksDriver.h). Set up once on its second frame. Peers: shell/SceneComposer.h (doRedraw, the
 // character buttons), shell/SceneParts.h, stage/Platform.h (the photo library).
 #pragma once
 
@@ -18,6 +19,8 @@ namespace stage { class Stage; class Surface; }
 namespace poppet {
 
 class MainScene;
+class MarksDriver;
+class SelectionMarks;
 
 class BackgroundsPanel : public stage::Behaviour {
 public:
@@ -35,6 +38,11 @@ public:
     // Made once, filled with opaque white; every save draws the scene over it.
     std::shared_ptr<stage::Surface> captureSurface;
 
+    // Rests the bar on the display's bottom edge, a small margin above it: every child of the
+    // panel moves by the room that the panel's own placement leaves below the bar. Run by the
+    // scene once its layout has placed the panel.
+    void restOnBottomEdge();
+
     void addGendersToggleClick();
     void backdropClick(stage::Node& thumbnail);
     void saveCamRoll();
@@ -50,6 +58,8 @@ private:
 
     stage::Clip& m_clip;
     stage::Stage& m_stage;
+    std::unique_ptr<SelectionMarks> m_marks;
+    std::unique_ptr<MarksDriver> m_marksDriver;
 };
 
 }  // namespace poppet

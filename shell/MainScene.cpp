@@ -6,6 +6,7 @@
 #include "assets/MenuContract.h"
 #include "assets/ShellContract.h"
 #include "menu/MenuPanel.h"
+#include "shell/BackgroundsPanel.h"
 #include "shell/Layout.h"
 #include "shell/SceneParts.h"
 #include "stage/AssetLibrary.h"
@@ -78,6 +79,8 @@ void MainScene::thirdFrame()
     stage().log(debugLineOf(m_deviceClass));
     layout::apply(layout::classLayout(), clip(), m_deviceClass, screenWidth, screenHeight);
     layout::apply(layout::commonLayout(), clip(), m_deviceClass, screenWidth, screenHeight);
+    if (stage::Node* bar = scene::backgroundsOf(clip()))
+        if (auto* panel = bar->behaviour<BackgroundsPanel>()) panel->restOnBottomEdge();
 
     clip().stop();
 

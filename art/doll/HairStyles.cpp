@@ -170,14 +170,11 @@ std::vector<Mass> braid(const std::vector<Point>& spine, int lobes, double width
     return out;
 }
 
-}  // namespace
-
-Design hairstyle(int frame, bool front)
+// The masses of one layer of a style: the front (`hair`) or the back (`hair2`).
+std::vector<Mass> layerMasses(const StyleRow& row, bool front)
 {
-    const StyleRow& row = kStyles[frame - 1];
-    Design d;
+    std::vector<Mass> masses;
     if (front) {
-        std::vector<Mass> masses;
         // The braids first, so they grow out from under the side hair instead of starting at the cheek.
         if (row.extra == Extra::Braids)
             for (const auto& m : braid({{51, 92}, {55, 160}, {58, 240}, {57, 312}}, 10, 20)) {
@@ -186,9 +183,7 @@ Design hairstyle(int frame, bool front)
             }
         masses.push_back(frontHalf(row, row.right, row.part));
         masses.push_back(mirrored(frontHalf(row, row.left, -row.part)));
-        draw(d, masses);
     } else {
-        std::vector<Mass> masses;
         if (row.extra == Extra::Bun) masses.push_back(bun({0, 22}, 28, 19));
         if (row.extra == Extra::Pigtails) {
             Mass pigtail = tail({{48, 58}, {78, 90}, {92, 170}, {90, 272}}, 22, 30, 6);
@@ -197,8 +192,45 @@ Design hairstyle(int frame, bool front)
         }
         masses.push_back(backHalf(row));
         masses.push_back(mirrored(backHalf(row)));
-        draw(d, masses);
     }
+    return masses;
+}
+
+// The hair panel's zoom (scale 3 at y -50) shows the doll from y 16.7 down on the tablet and the
+// standard phones. A crown that would rise above kHighestCrown is squashed towards the head,
+// between its top and kCrownBase, keeping its shape, so the panel shows every style whole;
+// both layers of a style squash alike, so they still meet. The outline reaches a unit above.
+constexpr double kHighestCrown = 18.5;
+constexpr double kCrownBase = 48;
+
+double topOf(const std::vector<Mass>& masses)
+{
+    double top = kCrownBase;
+    for (const Mass& m : masses)
+        for (const auto* e : {&m.a, &m.b})
+            for (const Point& p : *e) top = std::min(top, p.y);
+    return top;
+}
+
+void fitCrown(std::vector<Mass>& masses, double top)
+{
+    if (top >= kHighestCrown) return;
+    const double k = (kCrownBase - kHighestCrown) / (kCrownBase - top);
+    for (Mass& m : masses)
+        for (auto* e : {&m.a, &m.b})
+            for (Point& p : *e)
+                if (p.y < kCrownBase) p.y = kCrownBase - (kCrownBase - p.y) * k;
+}
+
+}  // namespace
+
+Design hairstyle(int frame, bool front)
+{
+    const StyleRow& row = kStyles[frame - 1];
+    std::vector<Mass> masses = layerMasses(row, front);
+    fitCrown(masses, std::min(topOf(layerMasses(row, true)), topOf(layerMasses(row, false))));
+    Design d;
+    draw(d, masses);
     return d;
 }
 

@@ -7,6 +7,7 @@
 
 #include "art/Families.h"
 #include "art/menu/Icons.h"
+#include "art/menu/MarkArt.h"
 #include "art/menu/MenuKit.h"
 #include "art/menu/PanelArt.h"
 #include "assets/MenuContract.h"
@@ -81,6 +82,7 @@ void registerMenuArt(stage::AssetLibrary& library)
     library.registerArt(std::string(assets::menu::kXgirl), makeXgirl);
     library.registerArt(std::string(assets::menu::kMenuPanel), makeMenuPanel);
     menu::registerPanels(library);
+    menu::registerMarkArt(library);
 }
 
 }  // namespace art

@@ -29,7 +29,7 @@ std::unique_ptr<stage::Shape> panelBackground()
 {
     stage::GraphicsData g;
     // A soft shadow under the card, then the card with a rose rim and a pale inner line.
-    Rect shadow{kPanelBox.x + 2, kPanelBox.y + 5, kPanelBox.width, kPanelBox.height};
+    Rect shadow{kPanelBox.x + 2, kPanelBox.y + 3, kPanelBox.width, kPanelBox.height};
     g.append(roundRect(shadow, 34, ui::kShadow));
     g.append(roundRectOutlined(kPanelBox, 34, ui::kPanel, 3, ui::kPanelEdge));
     Rect inner{kPanelBox.x + 10, kPanelBox.y + 10, kPanelBox.width - 20, kPanelBox.height - 20};

@@ -7,7 +7,7 @@
 //   y 716 ┌──────────────────────── panel background ────────────────────────┐
 //   y 724 │ [prevPanel]   [tab1] [tab2] [tab3]   (header row)   [nextPanel]   │
 //   y 820 │ content area: previews, strips, rows, buttons                     │
-//  y 1196 └───────────────────────────────────────────────────────────────────┘
+//  y 1192 └───────────────────────────────────────────────────────────────────┘
 //
 // Touch targets: a button is at least 86 units on its shorter side (44 display pixels at the
 // tall phone's menu scale of 0.52), a swatch or preview at least 62 (32 pixels).
@@ -32,7 +32,9 @@ using stage::Rgba;
 // The menu's frame, in menu units.
 inline constexpr double kMenuHeight = 1200;
 inline constexpr double kControlsTop = 720;                      // controls live below this line
-inline constexpr Rect kPanelBox{-356, 716, 712, 480};             // the panel background
+// The card ends 8 units above the frame's bottom, its shadow 5: the standard phones put the
+// frame's bottom on the display's edge, where the card's rim would otherwise touch it.
+inline constexpr Rect kPanelBox{-356, 716, 712, 476};             // the panel background
 inline constexpr Rect kHeaderRow{-352, 724, 704, 90};             // arrows at its ends, tabs between
 inline constexpr Rect kTabRow{-250, 726, 500, 88};                // where the tabs go
 inline constexpr Rect kContentArea{-348, 822, 696, 368};          // everything else

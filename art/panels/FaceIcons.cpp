@@ -136,4 +136,39 @@ GraphicsData lipsPicture(double r)
     return g;
 }
 
+GraphicsData opacity(double r)
+{
+    GraphicsData g;
+    // Checks in the disc's square, where see-through paint would let them show.
+    const double cell = r / 2.5;
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 5; ++col)
+            if ((row + col) % 2 == 0) {
+                const double x = -r + col * cell, y = -r + row * cell;
+                // Only the cells inside the disc.
+                const double cx = x + cell / 2, cy = y + cell / 2;
+                if (cx * cx + cy * cy < r * r * 0.8) g.beginFill(hex(0xd9cbd2)).drawRect(x, y, cell, cell).endFill();
+            }
+    // Five slices from solid ink to almost clear.
+    constexpr int kSlices = 5;
+    for (int i = 0; i < kSlices; ++i) {
+        const double x0 = -r + 2 * r * i / kSlices, x1 = -r + 2 * r * (i + 1) / kSlices;
+        Path slice;
+        constexpr int kSteps = 8;
+        for (int k = 0; k <= kSteps; ++k) {
+            const double x = x0 + (x1 - x0) * k / kSteps;
+            const double y = -std::sqrt(std::max(0.0, r * r - x * x));
+            k == 0 ? (void)slice.moveTo({x, y}) : (void)slice.lineTo({x, y});
+        }
+        for (int k = kSteps; k >= 0; --k) {
+            const double x = x0 + (x1 - x0) * k / kSteps;
+            slice.lineTo({x, std::sqrt(std::max(0.0, r * r - x * x))});
+        }
+        slice.close();
+        fill(g, slice, withAlpha(ui::kInk, 1.0 - 0.22 * i));
+    }
+    g.lineStyle(r * 0.1, ui::kInk).drawCircle(0, 0, r).lineStyle(0);
+    return g;
+}
+
 }  // namespace art::face::icons

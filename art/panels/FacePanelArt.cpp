@@ -61,10 +61,11 @@ constexpr double kRandomizeX = 150, kChaosX = 270, kRedealY = 980, kRedealSize =
 constexpr double kEyesLeft = -258, kEyesY = 1085;
 // Tab 2: liner above shadow, each a row with picture, strip and off button, then its alpha
 // row; freckles and blush at the right.
-constexpr double kRowPitch = 92;
+constexpr double kRowPitch = 90;
 constexpr double kLinerY = 868, kShadowY = kLinerY + 2 * kRowPitch;
 constexpr double kPicX = -318, kStripLeft = -282, kOffX = 70;
 constexpr double kAlphaLeft = -300, kAlphaPitch = 92;
+constexpr double kOpacitySignX = 150, kOpacitySignRadius = 22;
 constexpr double kChooserX = 262, kChooserSize = 104;
 // Tab 3: the lip previews with their picture, then the lip palette.
 constexpr double kLipsY = 900, kLipsLeft = -282, kLipTile = 72, kLipPitch = 76, kLipTileHeight = 84;
@@ -166,7 +167,8 @@ std::unique_ptr<stage::Node> picture(std::string_view name, GraphicsData drawing
 }
 
 // An alpha row: one button per opacity, each drawn at the opacity it applies, over a row of
-// faint rings (the row's well) so even the palest button shows where it is.
+// faint rings (the row's well) so even the palest button shows where it is; the well also
+// carries, after the last button, the sign that the row sets how see-through the make-up is.
 void addAlphaRow(stage::Clip& panel, std::string_view name, double y)
 {
     GraphicsData rings;
@@ -185,7 +187,10 @@ void addAlphaRow(stage::Clip& panel, std::string_view name, double y)
         button->setAlpha(names::kAlphaSteps[i]);
         row->addChild(std::move(button));
     }
-    auto well = shapeNamed(wellOf(name), std::move(rings));
+    auto well = std::make_unique<stage::Container>();
+    well->setName(wellOf(name));
+    well->addChild(shapeNamed("rings", std::move(rings)));
+    well->addChild(shapeNamed("opacitySign", face::icons::opacity(kOpacitySignRadius))).setPosition(kOpacitySignX, y);
     well->setVisible(false);
     row->setVisible(false);
     panel.addChild(std::move(well));

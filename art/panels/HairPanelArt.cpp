@@ -1,6 +1,7 @@
 // Panel 2, the hair ("panels2"): three tabs (bangs, pull-back, hairstyles), each showing one
 // list of previews made from the doll's own hair designs (art/doll/HairArt.h) on a small head,
-// and the three hair colour strips below them on every tab.
+// and the three hair colour strips below them on every tab, each with a badge at its left that
+// says what it colours (art/panels/HairIcons.h).
 //
 // The panel is drawn at twice the menu's scale: its handlers fix the swipe's right limits at
 // -300 for the hairstyle strip and -1450 for the colour strips, and with a 300-unit window that
@@ -18,9 +19,9 @@
 #include "art/Families.h"
 #include "art/doll/HairArt.h"
 #include "art/kit/Palette.h"
-#include "art/menu/Icons.h"
 #include "art/kit/SwatchChip.h"
 #include "art/menu/MenuKit.h"
+#include "art/panels/HairIcons.h"
 #include "art/panels/Palettes.h"
 #include "assets/DollContract.h"
 #include "assets/HairPanelContract.h"
@@ -39,9 +40,12 @@ using stage::Rect;
 
 // ---- Layout, in panel units (half a menu unit) ---------------------------------------------
 constexpr double kPanelScale = 2;
-constexpr double kWindowLeft = -names::kStripWindow / 2;  // windows centred on the panel
+// The windows stand a little right of the centre, leaving the colour strips' badges room at
+// the left of the card.
+constexpr double kWindowLeft = -names::kStripWindow / 2 + 4;
+constexpr double kBadgeX = -166, kBadgeRadius = 10;
 constexpr Rect kListArea{-172, 412, 344, 66};              // the previews of the open tab
-constexpr double kStripTop = 483, kStripPitch = 37;        // the three colour strips
+constexpr double kStripTop = 483, kStripPitch = 36;        // the three colour strips
 constexpr double kSwatch = 30, kSwatchLeft = 6, kSwatchPitch = 32, kSwatchHeight = 31;
 constexpr double kHairStripLength = names::kStripWindow - names::kHairRightLimit;          // 600
 constexpr double kColourStripLength = names::kStripWindow - names::kHairColoursRightLimit;  // 1750
@@ -145,6 +149,16 @@ std::unique_ptr<stage::Clip> makePreview(PreviewKind kind, int frame, Rect tile)
     }
     addCard(*preview, tile);
     return preview;
+}
+
+// Three dots, smaller and paler one after the other, from (0, 0) to the right.
+GraphicsData moreDots()
+{
+    GraphicsData g;
+    const double radii[] = {2.6, 2.1, 1.6};
+    for (int i = 0; i < 3; ++i)
+        g.beginFill(withAlpha(ui::kAccentDark, 0.9 - 0.25 * i)).drawCircle(i * 6.5, 0, radii[i]).endFill();
+    return g;
 }
 
 // A fixed list of previews, child i showing design i + 1.
@@ -271,15 +285,24 @@ std::unique_ptr<stage::Node> makeHairPanel(stage::AssetLibrary&)
             {names::kPullBack, PreviewKind::PullBack,
              rowOfTiles(names::kPullBackPreviews, kPullBackTile, kListArea.height - 2, kPullBackPitch, kListArea.y + 1)},
             false);
+    // The sign that the hairstyle strip goes on past its window: dots fading away to the right,
+    // a picture rather than a button (it takes no tap; the strip is swiped).
     auto arrow = std::make_unique<stage::Container>();
     arrow->setName(std::string(names::kArrow));
-    arrow->addChild(shapeNamed("chevron", icons::chevron(9, ui::kAccentDark, true)));
-    arrow->setPosition(kWindowLeft + names::kStripWindow + 12, kListArea.y + kListArea.height / 2);
+    arrow->addChild(shapeNamed("moreDots", moreDots()));
+    arrow->setPosition(kWindowLeft + names::kStripWindow + 9, kListArea.y + kListArea.height / 2);
     arrow->setVisible(false);
     panel->addChild(std::move(arrow));
     addColourStrip(*panel, names::kHairColours, palettes::hairColours(), kStripTop);
     addColourStrip(*panel, names::kHairColours2, palettes::hairColours2(), kStripTop + kStripPitch);
     addColourStrip(*panel, names::kHairColours3, palettes::hairColours3(), kStripTop + 2 * kStripPitch);
+    // What each strip colours: the hair, its shine, its underside and the brows.
+    using hair::icons::HairStrip;
+    const HairStrip badges[] = {HairStrip::Main, HairStrip::Shine, HairStrip::ShadeAndBrows};
+    const std::string_view strips[] = {names::kHairColours, names::kHairColours2, names::kHairColours3};
+    for (int i = 0; i < 3; ++i)
+        panel->addChild(shapeNamed(std::string(strips[i]) + "Badge", hair::icons::stripBadge(badges[i], kBadgeRadius)))
+            .setPosition(kBadgeX, kStripTop + i * kStripPitch + kSwatchHeight / 2);
     return panel;
 }
 

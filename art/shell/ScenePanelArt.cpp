@@ -1,6 +1,9 @@
 // The backdrop panel, the check mark and the character buttons.
 #include "art/shell/ScenePanelArt.h"
 
+#include <string>
+#include <vector>
+
 #include "art/kit/Palette.h"
 #include "art/menu/Icons.h"
 #include "art/menu/MenuKit.h"
@@ -28,9 +31,36 @@ stage::GraphicsData barDrawing()
     using art::menu::roundRect;
     using art::menu::roundRectOutlined;
     stage::Rect bar{-352, kBarTop, 704, kBarHeight};
-    auto g = roundRect({bar.x + 2, bar.y + 5, bar.width, bar.height}, 30, art::menu::ui::kShadow);
-    g.append(roundRectOutlined(bar, 30, withAlpha(art::menu::ui::kPanel, 0.94), 3, art::menu::ui::kPanelEdge));
+    auto g = roundRect({bar.x + 2, bar.y + 5, bar.width, bar.height}, 26, art::menu::ui::kShadow);
+    g.append(roundRectOutlined(bar, 26, withAlpha(art::menu::ui::kPanel, 0.94), 3, art::menu::ui::kPanelEdge));
     return g;
+}
+
+double thumbX(int i, int count) { return (i - (count - 1) / 2.0) * kThumbPitch; }
+
+stage::Rect thumbWindow(int i, int count)
+{
+    return {thumbX(i, count) - kThumbWindow / 2, kBarCentreY - kThumbWindow / 2, kThumbWindow, kThumbWindow};
+}
+
+// The rims the thumbnails sit in, drawn behind them: a white frame and a rose line.
+stage::GraphicsData thumbnailFrames(int count)
+{
+    stage::GraphicsData g;
+    for (int i = 0; i < count; ++i) {
+        const stage::Rect w = thumbWindow(i, count);
+        g.append(art::menu::roundRectOutlined({w.x - 3, w.y - 3, w.width + 6, w.height + 6}, 10, hex(0xffffff), 1.5,
+                                              art::menu::ui::kAccent));
+    }
+    return g;
+}
+
+
+std::unique_ptr<stage::Shape> shapeNamed(const std::string& name, stage::GraphicsData g)
+{
+    auto shape = std::make_unique<stage::Shape>(std::make_shared<const stage::GraphicsData>(std::move(g)));
+    shape->setName(name);
+    return shape;
 }
 
 }  // namespace
@@ -39,25 +69,35 @@ std::unique_ptr<stage::Clip> makeBackgroundsPanel(stage::AssetLibrary& library)
 {
     auto panel = std::make_unique<stage::Clip>(emptyFrames(assets::shell::kBackgroundsPanelFrames));
     panel->setName(std::string(assets::shell::kBackgrounds));
-    panel->addChild(std::make_unique<stage::Shape>(std::make_shared<const stage::GraphicsData>(barDrawing())))
-        .setName("bar");
+    panel->addChild(shapeNamed(std::string(assets::shell::kBar), barDrawing()));
+    const int count = int(backdrops().size());
+    panel->addChild(shapeNamed("thumbnailFrames", thumbnailFrames(count)));
+    // Each thumbnail's square window, its mask; kept beside the thumbnails, whose container
+    // holds nothing but them.
+    std::vector<stage::Node*> windows;
+    for (int i = 0; i < count; ++i)
+        windows.push_back(&panel->addChild(shapeNamed("thumbnailWindow" + std::to_string(i + 1),
+                                                      art::menu::roundRect(thumbWindow(i, count), 8, hex(0x000000)))));
     auto thumbnails = std::make_unique<stage::Container>();
     thumbnails->setName(std::string(assets::shell::kThumbnails));
-    int count = int(backdrops().size());
     for (int i = 0; i < count; ++i) {
         auto& thumb = thumbnails->addChild(makeThumbnail(i));
-        thumb.setPosition((i - (count - 1) / 2.0) * kThumbPitch, kBarCentreY);
+        thumb.setPosition(thumbX(i, count), kBarCentreY);
+        thumb.setScale(kThumbScale);
+        thumb.setMask(windows[size_t(i)]);
     }
     panel->addChild(std::move(thumbnails));
-    auto add = art::menu::makeRoundButton(std::string(assets::shell::kAddGendersToggle), icons::addPerson(26, kInk), 96);
-    add->setPosition(-kPanelButtonX, kBarCentreY);
+    auto add = art::menu::makeRoundButton(std::string(assets::shell::kAddGendersToggle), icons::addPerson(26, kInk),
+                                          kPanelButtonSize);
+    add->setPosition(-kPanelButtonX, kPanelButtonY);
     panel->addChild(std::move(add));
-    auto save = art::menu::makeRoundButton(std::string(assets::shell::kSaveToDisc), icons::camera(24, kInk), 96);
-    save->setPosition(kPanelButtonX, kBarCentreY);
+    auto save = art::menu::makeRoundButton(std::string(assets::shell::kSaveToDisc), icons::camera(24, kInk),
+                                           kPanelButtonSize);
+    save->setPosition(kPanelButtonX, kPanelButtonY);
     panel->addChild(std::move(save));
     if (auto check = library.make(std::string(assets::shell::kSaveImageBtn))) {
         check->setName(std::string(assets::shell::kCheckMark));
-        check->setPosition(kPanelButtonX, kBarCentreY);
+        check->setPosition(kPanelButtonX, kPanelButtonY);
         panel->addChild(std::move(check));
     }
     panel->play();

@@ -37,6 +37,7 @@ std::vector<ArtRequirement> shellRows()
         {kBackgroundsPanel, "addGendersToggle"},
         {kBackgroundsPanel, "saveToDisc"},
         {kBackgroundsPanel, "checkMark", Kind::Clip, -1, -1, -1, kSaveImageFrames},
+        {kBackgroundsPanel, kBar, Kind::Shape},
     };
     // One thumbnail per backdrop, each with one frame per backdrop.
     static const char* const thumbs[] = {"backdrop.#0", "backdrop.#1", "backdrop.#2", "backdrop.#3",

@@ -4,6 +4,7 @@
 // shorter side (measured at 375 x 812: 44 pixels for a button, 32 for a thumbnail).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,19 @@ struct Display {
 
 class OnScreenTest : public testing::TestWithParam<Display> {
 protected:
-    // The control's drawn bounds in display pixels: inside the display, and at the tall phone's
-    // size at least `minPixels` (44 for a button, 32 for a preview such as a thumbnail).
+    // The control's drawn bounds in display pixels, cut to the window it shows through when it
+    // has one (a thumbnail): inside the display, and at the tall phone's size at least
+    // `minPixels` (44 for a button, 32 for a preview such as a thumbnail).
     void expectTappable(testsupport::GameHarness& h, const std::string& path, double minPixels = 44)
     {
         auto* node = h.find(path);
         ASSERT_NE(node, nullptr) << path;
         stage::Rect b = node->boundsIn(&h.stage().root());
+        if (const stage::Node* window = node->mask()) {
+            const stage::Rect w = window->boundsIn(&h.stage().root());
+            const double x1 = std::max(b.x, w.x), y1 = std::max(b.y, w.y);
+            b = {x1, y1, std::min(b.right(), w.right()) - x1, std::min(b.bottom(), w.bottom()) - y1};
+        }
         const auto& d = GetParam();
         EXPECT_GE(b.x, -0.5) << path;
         EXPECT_GE(b.y, -0.5) << path;
