@@ -1,0 +1,31 @@
+#include "host/web/PageLog.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+#include <string>
+
+namespace host::web {
+
+namespace {
+
+EM_JS(void, logLine, (const char* line), {
+    var text = UTF8ToString(line);
+    var lines = Module.poppetLog || (Module.poppetLog = []);
+    lines.push(text);
+    if (lines.length > 2000) lines.splice(0, 1000);
+    console.log('log: ' + text);
+});
+
+EM_JS(void, frameLine, (double workMs, int ticks, int rendered, double inputMs), {
+    var frames = Module.poppetFrames || (Module.poppetFrames = []);
+    frames.push([workMs, ticks, rendered, inputMs]);
+    if (frames.length > 6000) frames.splice(0, 3000);
+});
+
+}  // namespace
+
+void PageLog::write(std::string_view line) { logLine(std::string(line).c_str()); }
+
+void recordFrame(double workMs, int ticks, bool rendered, double inputMs) { frameLine(workMs, ticks, rendered ? 1 : 0, inputMs); }
+
+}  // namespace host::web

@@ -1,0 +1,330 @@
+#!/usr/bin/python3
+"""Poppet's web build played in headless Chromium, checked against the desktop build.
+
+At 375 x 812 CSS pixels: waits for the title (the canvas shows what poppet-play shows after the
+splash), clicks Play at its place, pages to panel 2 with the next arrow and compares the canvas's
+tab row with poppet-play's; taps hair colour swatches and idles, for the frame times; pages through
+to the scene, saves, and finds a PNG of the scene's size downloaded. Every point clicked is one the
+page reports for a control's path, and the desktop build is asked first that a tap there does the
+same. Prints the median frame time seen and `ratio` lines of the web frame times over the native
+build's (bench_web_frames_bench). Exit 0 only when every check passed.
+
+    tests/web/browser_test.py --url http://127.0.0.1:PORT/ --play build/poppet-play \
+        --bench build/bench_web_frames_bench --downloads DIR
+"""
+import argparse
+import base64
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pngfile  # noqa: E402
+
+WIDTH, HEIGHT = 375, 812
+SEED = 1
+MENU = "characters.#top.panels"
+SWATCHES = [MENU + ".panels2.hairColours.#8", MENU + ".panels2.hairColours.#3"]
+
+# Two drawings match when no channel differs by more than MAX_DIFF and at most NOISY_SHARE of the
+# pixels differ by more than NOISY: the libraries are the same sources, but pixman's SIMD paths and
+# libm differ from wasm's plain C in the last bits of some blends. Another font, a missing or moved
+# control, swapped colour channels or a shifted canvas all fail this by far.
+MAX_DIFF = 40
+NOISY = 6
+NOISY_SHARE = 0.002
+
+
+class Failure(Exception):
+    pass
+
+
+# --- the desktop build ------------------------------------------------------------------------------
+
+class Native:
+    """poppet-play at the same size and seed; each query replays the steps taken so far."""
+
+    def __init__(self, play, workdir):
+        self.play, self.workdir, self.steps = play, workdir, ["tick 80"]
+
+    def run(self, extra):
+        script = "\n".join(self.steps + extra) + "\n"
+        r = subprocess.run([self.play, "--size", "%dx%d" % (WIDTH, HEIGHT), "--seed", str(SEED), "-"],
+                           input=script, capture_output=True, text=True, timeout=300)
+        if r.returncode != 0:
+            raise Failure("poppet-play failed: " + r.stderr.strip())
+        return r.stdout
+
+    def shot(self, name, extra=()):
+        path = os.path.join(self.workdir, name + ".png")
+        self.run(list(extra) + ["shot " + path])
+        with open(path, "rb") as f:
+            return pngfile.rgba(f.read())
+
+    def get(self, path, prop, extra=()):
+        for line in self.run(list(extra) + ["get %s %s" % (path, prop)]).splitlines():
+            if line.startswith(path + " "):
+                return line.split(prop + "=", 1)[1].split()[0]
+        raise Failure("poppet-play printed no %s of %s" % (prop, path))
+
+    def tap(self, x, y, ticks):
+        self.steps += ["tap %r %r" % (x, y), "tick %d" % ticks]
+
+
+# --- the page ---------------------------------------------------------------------------------------
+
+def open_browser(downloads):
+    options = Options()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless=new", "--window-size=%d,%d" % (WIDTH, HEIGHT), "--force-device-scale-factor=1",
+                 "--disable-gpu", "--hide-scrollbars", "--mute-audio", "--no-first-run"):
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # Chromium refuses to start its sandbox as root
+    options.add_experimental_option("prefs", {"download.default_directory": downloads,
+                                              "download.prompt_for_download": False})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+    return driver
+
+
+def canvas_rows(driver, top, bottom):
+    """RGBA rows top..bottom-1 of the canvas's pixels, as bytes."""
+    data = driver.execute_script("""
+        var c = document.getElementById('poppet');
+        if (!c.width) return null;
+        var d = c.getContext('2d').getImageData(0, arguments[0], c.width, arguments[1] - arguments[0]).data;
+        var s = '';
+        for (var i = 0; i < d.length; i += 8192) s += String.fromCharCode.apply(null, d.subarray(i, i + 8192));
+        return btoa(s);""", top, bottom)
+    if data is None:
+        return None
+    raw = base64.b64decode(data)
+    stride = WIDTH * 4
+    return [raw[i * stride:(i + 1) * stride] for i in range(bottom - top)]
+
+
+def difference(rows_a, rows_b):
+    """(largest channel difference, share of noisy pixels) of two equal-sized lists of RGBA rows."""
+    worst, noisy, pixels = 0, 0, 0
+    for a, b in zip(rows_a, rows_b):
+        for i in range(0, len(a), 4):
+            d = max(abs(a[i] - b[i]), abs(a[i + 1] - b[i + 1]), abs(a[i + 2] - b[i + 2]), abs(a[i + 3] - b[i + 3]))
+            worst = max(worst, d)
+            noisy += d > NOISY
+            pixels += 1
+    return worst, noisy / max(pixels, 1)
+
+
+def matches(rows_a, rows_b):
+    worst, share = difference(rows_a, rows_b)
+    return worst <= MAX_DIFF and share <= NOISY_SHARE
+
+
+def wait_for_drawing(driver, expected, top, bottom, what, timeout=30):
+    """Waits until the canvas rows top..bottom match the expected ones; fails with the closest seen."""
+    deadline, best = time.time() + timeout, None
+    while time.time() < deadline:
+        error = driver.execute_script("return window.poppetError || null")
+        if error:
+            raise Failure("the page did not start: " + error)
+        rows = canvas_rows(driver, top, bottom)
+        if rows is not None and len(rows[0]) == len(expected[0]):
+            if matches(rows, expected):
+                return
+            d = difference(rows, expected)
+            best = d if best is None or d < best else best
+        time.sleep(0.2)
+    raise Failure("%s: the canvas never drew what the desktop build draws (closest: largest channel difference "
+                  "%s, %.2f%% of pixels off)" % (what, best[0] if best else "-", 100 * best[1] if best else 100))
+
+
+def point_of(driver, path, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        p = driver.execute_script("return poppet.pointOf(arguments[0])", path)
+        if p:
+            return p
+        time.sleep(0.1)
+    raise Failure("no point of the page targets " + path)
+
+
+def click(driver, p):
+    """A real mouse click at a client (CSS viewport) point."""
+    actions = ActionBuilder(driver)
+    actions.pointer_action.move_to_location(int(round(p["x"])), int(round(p["y"])))
+    actions.pointer_action.pointer_down()
+    actions.pointer_action.pointer_up()
+    actions.perform()
+
+
+def click_control(driver, native, path, ticks, check=None):
+    """Clicks the control at `path` where the page says it is, once the desktop build agrees that a
+    tap at that display point does what the control does (`check`: a (path, prop, value) after it)."""
+    p = point_of(driver, path)
+    x, y = int(round(p["x"])), int(round(p["y"]))  # the mouse lands on whole CSS pixels
+    dx, dy = driver.execute_script("return Module.poppetToDisplay(arguments[0], arguments[1])", x, y)
+    native.tap(dx, dy, ticks)
+    native.tap(x, y, ticks)
+    if check:
+        got = native.get(check[0], check[1])
+        if got != check[2]:
+            raise Failure("on the desktop build a tap at %g,%g does not reach %s (%s=%s)" % (dx, dy, path, check[1], got))
+    click(driver, {"x": x, "y": y})
+
+
+# --- the run ------------------------------------------------------------------------------------------
+
+def frames(driver):
+    return driver.execute_script("return (Module.poppetFrames || []).slice()")
+
+
+def native_times(bench):
+    out = tempfile.NamedTemporaryFile(suffix=".json", delete=False).name
+    subprocess.run([bench, "--benchmark_out=" + out, "--benchmark_out_format=json",
+                    "--benchmark_filter=BM_IdleFrame|BM_SwatchTapFrame"], check=True, capture_output=True, timeout=600)
+    with open(out) as f:
+        runs = json.load(f)["benchmarks"]
+    os.unlink(out)
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+    return {r["run_name"].split("/")[0]: r["real_time"] * scale[r["time_unit"]]
+            for r in runs if r.get("aggregate_name") == "median"}
+
+
+def run(args):
+    checks = []
+    workdir = tempfile.mkdtemp(prefix="poppet-web-test-")
+    native = Native(args.play, workdir)
+    driver = open_browser(args.downloads)
+    try:
+        driver.get(args.url + "?seed=%d" % SEED)
+        size = driver.execute_script("return [window.innerWidth, window.innerHeight]")
+        if size != [WIDTH, HEIGHT]:
+            raise Failure("the browser's viewport is %sx%s, not %dx%d" % (size[0], size[1], WIDTH, HEIGHT))
+
+        title = native.shot("title")[2]
+        wait_for_drawing(driver, title, 0, HEIGHT, "the title", timeout=60)
+        log = driver.execute_script("return Module.poppetLog")
+        if "iphonex" not in log:
+            raise Failure("the page's debug log has no device class line: %s" % log[:5])
+        checks.append("the page starts and shows the title as the desktop build does")
+
+        click_control(driver, native, "titleScreen.playGame", 4, ("titleScreen", "visible", "false"))
+        menu = native.shot("menu")[2]
+        wait_for_drawing(driver, menu, 0, HEIGHT, "the dressing room after Play")
+        checks.append("a click on Play opens the dressing room")
+
+        click_control(driver, native, MENU + ".nextPanel", 10, (MENU + ".panels2", "visible", "true"))
+        tab = point_of(driver, MENU + ".panels2.tab1")
+        top, bottom = int(tab["displayY"]) - 28, int(tab["displayY"]) + 28
+        tabs = native.shot("panel2")[2][top:bottom]
+        wait_for_drawing(driver, tabs, top, bottom, "panel 2's tab row")
+        checks.append("the next arrow pages to panel 2, whose tab row matches the desktop build's")
+
+        # Frame times: swatch taps (each re-tints the hair), then idle frames.
+        start = len(frames(driver))
+        for i in range(8):
+            p = point_of(driver, SWATCHES[i % 2])
+            before = len(frames(driver))
+            click(driver, p)
+            deadline = time.time() + 5
+            while time.time() < deadline and not any(f[2] for f in frames(driver)[before:]):
+                time.sleep(0.05)
+            time.sleep(0.3)
+        tap_frames = [f for f in frames(driver)[start:] if f[3] > 0 or f[2]]
+        taps = [f[0] for f in tap_frames if f[2] and f[3] > 0]
+        time.sleep(2)
+        idle_start = len(frames(driver))
+        time.sleep(2)
+        idle = [f[0] for f in frames(driver)[idle_start:] if f[1] == 1 and f[3] == 0]
+        if len(taps) < 4:
+            raise Failure("only %d of 8 swatch clicks rendered a frame with their input" % len(taps))
+        if len(idle) < 10:
+            raise Failure("only %d idle frames in 2 s" % len(idle))
+
+        # Through to the scene: the next arrow to panel 17, its done button, then the save.
+        for _ in range(15):
+            click_control(driver, native, MENU + ".nextPanel", 2)
+            time.sleep(0.15)
+        if native.get(MENU + ".panels17", "visible") != "true":
+            raise Failure("the desktop build is not on panel 17 after the next arrow 16 times")
+        click_control(driver, native, MENU + ".panels17.doneDoll", 10, ("backgrounds", "visible", "true"))
+        scene = native.shot("scene")[2]
+        wait_for_drawing(driver, scene, 0, HEIGHT, "the scene")
+        checks.append("the next arrow and the done button bring the doll into the scene")
+
+        before = set(os.listdir(args.downloads))
+        click_control(driver, native, "backgrounds.saveToDisc", 2)
+        photos = native.run(["photos"]).split("photos: ", 1)[1].split()
+        if photos[0] != "1":
+            raise Failure("the desktop build saved %s pictures" % photos[0])
+        expected = tuple(int(v) for v in photos[1].split("x"))
+        deadline, got = time.time() + 20, None
+        while time.time() < deadline and got is None:
+            for name in set(os.listdir(args.downloads)) - before:
+                if name.endswith(".png"):
+                    got = os.path.join(args.downloads, name)
+            time.sleep(0.2)
+        if got is None:
+            raise Failure("no PNG was downloaded after the save button")
+        time.sleep(0.5)
+        with open(got, "rb") as f:
+            saved = pngfile.size(f.read())
+        if saved != expected:
+            raise Failure("the downloaded picture is %dx%d, the scene's is %dx%d" % (saved + expected))
+        checks.append("the save button downloads a %dx%d PNG, as the desktop build saves" % expected)
+
+        all_frames = [f[0] for f in frames(driver) if f[1] > 0]
+        print("browser: median frame time %.2f ms over %d frames (work in the page: input, ticks, render, "
+              "copy to the canvas)" % (statistics.median(all_frames), len(all_frames)))
+        web = {"BM_SwatchTapFrame": statistics.median(taps), "BM_IdleFrame": statistics.median(idle)}
+        print("browser: swatch tap frame %.2f ms (median of %d), idle frame %.3f ms (median of %d)"
+              % (web["BM_SwatchTapFrame"], len(taps), web["BM_IdleFrame"], len(idle)))
+        if args.bench:
+            nat = native_times(args.bench)
+            for name, label in (("BM_SwatchTapFrame", "web_swatch_tap"), ("BM_IdleFrame", "web_idle_frame")):
+                print("ratio %s %.2f (web %.3f ms / native %.3f ms)" % (label, web[name] / nat[name], web[name], nat[name]))
+    finally:
+        console = []
+        try:
+            console = driver.get_log("browser")
+        except Exception:
+            pass
+        driver.quit()
+        for entry in console:
+            if entry.get("level") == "SEVERE":
+                print("browser console: " + entry.get("message", ""), file=sys.stderr)
+    return checks
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--url", required=True)
+    parser.add_argument("--play", required=True)
+    parser.add_argument("--bench")
+    parser.add_argument("--downloads", required=True)
+    args = parser.parse_args()
+    try:
+        checks = run(args)
+    except Failure as f:
+        print("browser: FAILED: %s" % f)
+        print("browser: 0 passed, 1 failed")
+        return 1
+    for c in checks:
+        print("browser: ok: " + c)
+    print("browser: %d passed, 0 failed" % len(checks))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
