@@ -73,12 +73,13 @@ EM_JS(void, setUpCanvasJs, (int width, int height), {
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
 });
 
-EM_JS(void, showFrameJs, (const uint8_t* pixels, int width, int height), {
+EM_JS(void, showFrameJs, (const uint8_t* pixels, int width, int height, int top, int bottom), {
     var canvas = document.getElementById('poppet');
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
     var context = Module.poppetContext || (Module.poppetContext = canvas.getContext('2d'));
-    context.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height), 0, 0);
+    var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+    context.putImageData(image, 0, 0, 0, top, width, bottom - top);
 });
 
 }  // namespace
@@ -89,10 +90,10 @@ void setUpCanvas(int width, int height, PointerHandler handler)
     setUpCanvasJs(width, height);
 }
 
-void showFrame(const std::vector<uint8_t>& rgba, int width, int height)
+void showFrame(const std::vector<uint8_t>& rgba, int width, int height, int top, int bottom)
 {
-    if (rgba.size() < size_t(width) * height * 4) return;
-    showFrameJs(rgba.data(), width, height);
+    if (rgba.size() < size_t(width) * height * 4 || top >= bottom) return;
+    showFrameJs(rgba.data(), width, height, top, bottom);
 }
 
 }  // namespace host::web

@@ -20,8 +20,8 @@ using PointerHandler = void (*)(PointerKind kind, double x, double y);
 // without clicking what lay under it.
 void setUpCanvas(int width, int height, PointerHandler handler);
 
-// Shows straight RGBA pixels of width x height (the frame's pixels; the canvas's backing store
-// follows their size, its CSS size stays the logical one).
-void showFrame(const std::vector<uint8_t>& rgba, int width, int height);
+// Shows rows [top, bottom) of straight RGBA pixels of width x height (the frame's pixels; the
+// canvas's backing store follows their size, its CSS size stays the logical one).
+void showFrame(const std::vector<uint8_t>& rgba, int width, int height, int top, int bottom);
 
 }  // namespace host::web

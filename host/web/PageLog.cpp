@@ -26,6 +26,6 @@ EM_JS(void, frameLine, (double workMs, int ticks, int rendered, double inputMs),
 
 void PageLog::write(std::string_view line) { logLine(std::string(line).c_str()); }
 
-void recordFrame(double workMs, int ticks, bool rendered, double inputMs) { frameLine(workMs, ticks, rendered ? 1 : 0, inputMs); }
+void recordFrame(double workMs, int ticks, bool shown, double inputMs) { frameLine(workMs, ticks, shown ? 1 : 0, inputMs); }
 
 }  // namespace host::web

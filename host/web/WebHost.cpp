@@ -64,14 +64,14 @@ void WebHost::frame(double nowMs)
     for (int i = 0; i < ticks; ++i) m_stage.tick();
     // The tick renders what changed; input since the last frame may ask for one more.
     m_stage.renderIfNeeded();
-    const bool show = m_stage.renderCount() != m_shown;
-    if (show) {
+    bool shown = false;
+    if (m_stage.renderCount() != m_shown) {
         m_shown = m_stage.renderCount();
-        const stage::Surface& f = m_stage.frame();
-        toCanvasPixels(f, m_pixels);
-        showFrame(m_pixels, f.width(), f.height());
+        const RowBand band = m_pixels.update(m_stage.frame());
+        shown = !band.empty();
+        showFrame(m_pixels.rgba(), m_pixels.width(), m_pixels.height(), band.top, band.bottom);
     }
-    if (ticks > 0 || show || m_inputMs > 0) recordFrame(emscripten_get_now() - start + m_inputMs, ticks, show, m_inputMs);
+    if (ticks > 0 || shown || m_inputMs > 0) recordFrame(emscripten_get_now() - start + m_inputMs, ticks, shown, m_inputMs);
     m_inputMs = 0;
 }
 

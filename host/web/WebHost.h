@@ -8,10 +8,10 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "host/web/Canvas.h"
 #include "host/web/FrameClock.h"
+#include "host/web/FramePixels.h"
 
 namespace stage { class Stage; }
 
@@ -37,7 +37,7 @@ private:
 
     stage::Stage& m_stage;
     FrameClock m_clock;
-    std::vector<uint8_t> m_pixels;
+    CanvasPixels m_pixels;
     uint64_t m_shown = ~uint64_t(0);  // the render count of the frame on the canvas
     double m_inputMs = 0;             // input handled since the last frame
 };

@@ -40,13 +40,16 @@ SWATCHES = [MENU + ".panels2.hairColours.#8", MENU + ".panels2.hairColours.#3"]
 # pixels differ by more than NOISY: the libraries are the same sources, but pixman's SIMD paths and
 # libm differ from wasm's plain C in the last bits of some blends. Another font, a missing or moved
 # control, swapped colour channels or a shifted canvas all fail this by far.
-MAX_DIFF = 40
-NOISY = 6
-NOISY_SHARE = 0.002
+MAX_DIFF = 6
+NOISY = 1
+NOISY_SHARE = 0.001
 
 
 class Failure(Exception):
     pass
+
+
+seen = []  # how close each matched drawing came, printed at the end
 
 
 # --- the desktop build ------------------------------------------------------------------------------
@@ -95,6 +98,9 @@ def open_browser(downloads):
                                               "download.prompt_for_download": False})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+    # A headless window has a least width of its own; the viewport is set as a phone's.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": False})
     return driver
 
 
@@ -141,6 +147,8 @@ def wait_for_drawing(driver, expected, top, bottom, what, timeout=30):
         rows = canvas_rows(driver, top, bottom)
         if rows is not None and len(rows[0]) == len(expected[0]):
             if matches(rows, expected):
+                seen.append("%s: largest channel difference %d, %.3f%% of pixels off by more than %d"
+                            % (what, difference(rows, expected)[0], 100 * difference(rows, expected)[1], NOISY))
                 return
             d = difference(rows, expected)
             best = d if best is None or d < best else best
@@ -175,11 +183,11 @@ def click_control(driver, native, path, ticks, check=None):
     x, y = int(round(p["x"])), int(round(p["y"]))  # the mouse lands on whole CSS pixels
     dx, dy = driver.execute_script("return Module.poppetToDisplay(arguments[0], arguments[1])", x, y)
     native.tap(dx, dy, ticks)
-    native.tap(x, y, ticks)
     if check:
         got = native.get(check[0], check[1])
         if got != check[2]:
-            raise Failure("on the desktop build a tap at %g,%g does not reach %s (%s=%s)" % (dx, dy, path, check[1], got))
+            raise Failure("on the desktop build a tap at %g,%g does not reach %s (%s=%s after: %s)"
+                          % (dx, dy, path, check[1], got, "; ".join(native.steps)))
     click(driver, {"x": x, "y": y})
 
 
@@ -234,9 +242,8 @@ def run(args):
         # Frame times: swatch taps (each re-tints the hair), then idle frames.
         start = len(frames(driver))
         for i in range(8):
-            p = point_of(driver, SWATCHES[i % 2])
             before = len(frames(driver))
-            click(driver, p)
+            click_control(driver, native, SWATCHES[i % 2], 1)
             deadline = time.time() + 5
             while time.time() < deadline and not any(f[2] for f in frames(driver)[before:]):
                 time.sleep(0.05)
@@ -322,6 +329,8 @@ def main():
         return 1
     for c in checks:
         print("browser: ok: " + c)
+    for s in seen:
+        print("browser: " + s)
     print("browser: %d passed, 0 failed" % len(checks))
     return 0
 
