@@ -16,9 +16,9 @@ EM_JS(void, logLine, (const char* line), {
     console.log('log: ' + text);
 });
 
-EM_JS(void, frameLine, (double workMs, int ticks, int rendered, double inputMs), {
+EM_JS(void, frameLine, (double workMs, int ticks, int shown, double inputMs, double tickMs, double renderMs, double copyMs), {
     var frames = Module.poppetFrames || (Module.poppetFrames = []);
-    frames.push([workMs, ticks, rendered, inputMs]);
+    frames.push([workMs, ticks, shown, inputMs, tickMs, renderMs, copyMs]);
     if (frames.length > 6000) frames.splice(0, 3000);
 });
 
@@ -26,6 +26,9 @@ EM_JS(void, frameLine, (double workMs, int ticks, int rendered, double inputMs),
 
 void PageLog::write(std::string_view line) { logLine(std::string(line).c_str()); }
 
-void recordFrame(double workMs, int ticks, bool shown, double inputMs) { frameLine(workMs, ticks, shown ? 1 : 0, inputMs); }
+void recordFrame(const FrameCost& c)
+{
+    frameLine(c.workMs, c.ticks, c.shown ? 1 : 0, c.inputMs, c.tickMs, c.renderMs, c.copyMs);
+}
 
 }  // namespace host::web

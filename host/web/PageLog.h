@@ -1,8 +1,7 @@
 // What the page shows of the game besides its pixels: each debug line goes to the browser's console
 // as "log: TEXT" and into Module.poppetLog; each frame's cost into Module.poppetFrames as
-// [work ms, ticks run, shown 0/1 (pixels on the canvas changed), input ms] (work includes the
-// input handled since the frame before, the ticks, the render and the copy to the canvas). Both
-// lists keep their latest entries.
+// [work, ticks, shown, input, tick, render, copy] (FrameCost's fields, times in ms). Both lists
+// keep their latest entries.
 #pragma once
 
 #include <string_view>
@@ -16,6 +15,13 @@ public:
     void write(std::string_view line) override;
 };
 
-void recordFrame(double workMs, int ticks, bool shown, double inputMs);
+struct FrameCost {
+    double workMs;   // all of the frame's work: the input since the frame before, tick, render, copy
+    int ticks;       // ticks run
+    bool shown;      // the pixels on the canvas changed
+    double inputMs;  // pointer events handled since the frame before
+    double tickMs, renderMs, copyMs;
+};
+void recordFrame(const FrameCost& cost);
 
 }  // namespace host::web

@@ -62,8 +62,10 @@ void WebHost::frame(double nowMs)
     const double start = emscripten_get_now();
     const int ticks = m_clock.ticksDue(nowMs);
     for (int i = 0; i < ticks; ++i) m_stage.tick();
+    const double ticked = emscripten_get_now();
     // The tick renders what changed; input since the last frame may ask for one more.
     m_stage.renderIfNeeded();
+    const double rendered = emscripten_get_now();
     bool shown = false;
     if (m_stage.renderCount() != m_shown) {
         m_shown = m_stage.renderCount();
@@ -71,7 +73,9 @@ void WebHost::frame(double nowMs)
         shown = !band.empty();
         showFrame(m_pixels.rgba(), m_pixels.width(), m_pixels.height(), band.top, band.bottom);
     }
-    if (ticks > 0 || shown || m_inputMs > 0) recordFrame(emscripten_get_now() - start + m_inputMs, ticks, shown, m_inputMs);
+    const double end = emscripten_get_now();
+    if (ticks > 0 || shown || m_inputMs > 0)
+        recordFrame({end - start + m_inputMs, ticks, shown, m_inputMs, ticked - start, rendered - ticked, end - rendered});
     m_inputMs = 0;
 }
 

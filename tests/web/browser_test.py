@@ -25,8 +25,9 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pngfile  # noqa: E402
@@ -167,18 +168,20 @@ def point_of(driver, path, timeout=10):
     raise Failure("no point of the page targets " + path)
 
 
-def click(driver, p):
-    """A real mouse click at a client (CSS viewport) point."""
-    actions = ActionBuilder(driver)
+def click(driver, p, touch=False):
+    """A real mouse click, or a finger's tap, at a client (CSS viewport) point."""
+    pointer = PointerInput(interaction.POINTER_TOUCH, "finger") if touch else None
+    actions = ActionBuilder(driver, mouse=pointer) if touch else ActionBuilder(driver)
     actions.pointer_action.move_to_location(int(round(p["x"])), int(round(p["y"])))
     actions.pointer_action.pointer_down()
     actions.pointer_action.pointer_up()
     actions.perform()
 
 
-def click_control(driver, native, path, ticks, check=None):
-    """Clicks the control at `path` where the page says it is, once the desktop build agrees that a
-    tap at that display point does what the control does (`check`: a (path, prop, value) after it)."""
+def click_control(driver, native, path, ticks, check=None, touch=False):
+    """Clicks (or taps with a finger) the control at `path` where the page says it is, once the
+    desktop build agrees that a tap at that display point does what the control does (`check`: a
+    (path, prop, value) after it)."""
     p = point_of(driver, path)
     x, y = int(round(p["x"])), int(round(p["y"]))  # the mouse lands on whole CSS pixels
     dx, dy = driver.execute_script("return Module.poppetToDisplay(arguments[0], arguments[1])", x, y)
@@ -188,7 +191,7 @@ def click_control(driver, native, path, ticks, check=None):
         if got != check[2]:
             raise Failure("on the desktop build a tap at %g,%g does not reach %s (%s=%s after: %s)"
                           % (dx, dy, path, check[1], got, "; ".join(native.steps)))
-    click(driver, {"x": x, "y": y})
+    click(driver, {"x": x, "y": y}, touch)
 
 
 # --- the run ------------------------------------------------------------------------------------------
@@ -227,17 +230,17 @@ def run(args):
             raise Failure("the page's debug log has no device class line: %s" % log[:5])
         checks.append("the page starts and shows the title as the desktop build does")
 
-        click_control(driver, native, "titleScreen.playGame", 4, ("titleScreen", "visible", "false"))
+        click_control(driver, native, "titleScreen.playGame", 4, ("titleScreen", "visible", "false"), touch=True)
         menu = native.shot("menu")[2]
         wait_for_drawing(driver, menu, 0, HEIGHT, "the dressing room after Play")
-        checks.append("a click on Play opens the dressing room")
+        checks.append("a finger's tap on Play opens the dressing room")
 
         click_control(driver, native, MENU + ".nextPanel", 10, (MENU + ".panels2", "visible", "true"))
         tab = point_of(driver, MENU + ".panels2.tab1")
         top, bottom = int(tab["displayY"]) - 28, int(tab["displayY"]) + 28
         tabs = native.shot("panel2")[2][top:bottom]
         wait_for_drawing(driver, tabs, top, bottom, "panel 2's tab row")
-        checks.append("the next arrow pages to panel 2, whose tab row matches the desktop build's")
+        checks.append("a click on the next arrow pages to panel 2, whose tab row matches the desktop build's")
 
         # Frame times: swatch taps (each re-tints the hair), then idle frames.
         start = len(frames(driver))
