@@ -226,9 +226,10 @@ def run(args):
         title = native.shot("title")[2]
         wait_for_drawing(driver, title, 0, HEIGHT, "the title", timeout=60)
         log = driver.execute_script("return Module.poppetLog")
-        if "iphonex" not in log:
-            raise Failure("the page's debug log has no device class line: %s" % log[:5])
-        checks.append("the page starts and shows the title as the desktop build does")
+        native_log = [line[5:] for line in native.run([]).splitlines() if line.startswith("log: ")]
+        if log != native_log:
+            raise Failure("the page's debug log %s is not the desktop build's %s" % (log, native_log))
+        checks.append("the page starts and shows the title, and writes the debug lines, as the desktop build does")
 
         click_control(driver, native, "titleScreen.playGame", 4, ("titleScreen", "visible", "false"), touch=True)
         menu = native.shot("menu")[2]
