@@ -253,11 +253,13 @@ def run(args):
                 time.sleep(0.05)
             time.sleep(0.3)
         tap_frames = [f for f in frames(driver)[start:] if f[3] > 0 or f[2]]
-        taps = [f[0] for f in tap_frames if f[2] and f[3] > 0]
+        tap_frames = [f for f in tap_frames if f[2] and f[3] > 0]
+        taps = [f[0] for f in tap_frames]
         time.sleep(2)
         idle_start = len(frames(driver))
         time.sleep(2)
-        idle = [f[0] for f in frames(driver)[idle_start:] if f[1] == 1 and f[3] == 0]
+        idle_frames = [f for f in frames(driver)[idle_start:] if f[1] == 1 and f[3] == 0]
+        idle = [f[0] for f in idle_frames]
         if len(taps) < 4:
             raise Failure("only %d of 8 swatch clicks rendered a frame with their input" % len(taps))
         if len(idle) < 10:
@@ -299,8 +301,11 @@ def run(args):
         print("browser: median frame time %.2f ms over %d frames (work in the page: input, ticks, render, "
               "copy to the canvas)" % (statistics.median(all_frames), len(all_frames)))
         web = {"BM_SwatchTapFrame": statistics.median(taps), "BM_IdleFrame": statistics.median(idle)}
-        print("browser: swatch tap frame %.2f ms (median of %d), idle frame %.3f ms (median of %d)"
-              % (web["BM_SwatchTapFrame"], len(taps), web["BM_IdleFrame"], len(idle)))
+        def phases(fs):  # medians of the input, tick, render and copy parts
+            return "input %.2f, tick %.2f, render %.2f, copy %.2f" % tuple(
+                statistics.median(f[i] for f in fs) for i in (3, 4, 5, 6))
+        print("browser: swatch tap frame %.2f ms (median of %d; %s)" % (web["BM_SwatchTapFrame"], len(taps), phases(tap_frames)))
+        print("browser: idle frame %.3f ms (median of %d; %s)" % (web["BM_IdleFrame"], len(idle), phases(idle_frames)))
         if args.bench:
             nat = native_times(args.bench)
             for name, label in (("BM_SwatchTapFrame", "web_swatch_tap"), ("BM_IdleFrame", "web_idle_frame")):
