@@ -70,7 +70,6 @@ export EMCC_SKIP_SANITY_CHECK=1
 # --- the C libraries, once -------------------------------------------------------------------------
 
 prefix=$cache/prefix
-libs_sources=(zlib libpng1.6 freetype expat fontconfig pixman cairo)
 
 # Unpacks a source package into $cache/build/NAME: Debian's patches applied when the whole source
 # package is on the mirror, else its upstream tarball alone (pixman's Debian diff is packaging only).
@@ -116,7 +115,7 @@ build_zlib_png() {
     -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
 }
 
-build_freetype() {  # glyph outlines: no colour or compressed fonts besides gzip, with our zlib
+build_freetype() {  # outlines; gzip through our zlib, and no bzip2, PNG glyphs, HarfBuzz or Brotli
   local src
   src=$(unpack freetype)
   cmake_lib "$src" "$cache/build/freetype/out" -DFT_REQUIRE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE \
