@@ -2,9 +2,10 @@
 """Poppet's web build played in headless Chromium, checked against the desktop build.
 
 At 375 x 812 CSS pixels: waits for the title (the canvas shows what poppet-play shows after the
-splash), clicks Play at its place, pages to panel 2 with the next arrow and compares the canvas's
-tab row with poppet-play's; taps hair colour swatches and idles, for the frame times; pages through
-to the scene, saves, and finds a PNG of the scene's size downloaded. Every point clicked is one the
+splash, the debug lines are poppet-play's), taps Play at its place with a finger, pages to panel 2
+with the next arrow and compares the canvas's tab row with poppet-play's; clicks hair colour
+swatches and idles, for the frame times; pages through every other panel (each screen compared
+whole) to the scene, saves, and finds a PNG of the scene's size downloaded. Every point clicked is one the
 page reports for a control's path, and the desktop build is asked first that a tap there does the
 same. Prints the median frame time seen and `ratio` lines of the web frame times over the native
 build's (bench_web_frames_bench). Exit 0 only when every check passed.
@@ -16,6 +17,7 @@ import argparse
 import base64
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -50,7 +52,7 @@ class Failure(Exception):
     pass
 
 
-seen = []  # how close each matched drawing came, printed at the end
+seen = []  # (largest difference, noisy share) of each matched drawing, printed at the end
 
 
 # --- the desktop build ------------------------------------------------------------------------------
@@ -123,13 +125,15 @@ def canvas_rows(driver, top, bottom):
 
 def difference(rows_a, rows_b):
     """(largest channel difference, share of noisy pixels) of two equal-sized lists of RGBA rows."""
-    worst, noisy, pixels = 0, 0, 0
+    worst, noisy = 0, 0
+    pixels = sum(len(a) // 4 for a in rows_a)
     for a, b in zip(rows_a, rows_b):
+        if a == b:
+            continue
         for i in range(0, len(a), 4):
             d = max(abs(a[i] - b[i]), abs(a[i + 1] - b[i + 1]), abs(a[i + 2] - b[i + 2]), abs(a[i + 3] - b[i + 3]))
             worst = max(worst, d)
             noisy += d > NOISY
-            pixels += 1
     return worst, noisy / max(pixels, 1)
 
 
@@ -148,8 +152,7 @@ def wait_for_drawing(driver, expected, top, bottom, what, timeout=30):
         rows = canvas_rows(driver, top, bottom)
         if rows is not None and len(rows[0]) == len(expected[0]):
             if matches(rows, expected):
-                seen.append("%s: largest channel difference %d, %.3f%% of pixels off by more than %d"
-                            % (what, difference(rows, expected)[0], 100 * difference(rows, expected)[1], NOISY))
+                seen.append(difference(rows, expected))
                 return
             d = difference(rows, expected)
             best = d if best is None or d < best else best
@@ -265,12 +268,12 @@ def run(args):
         if len(idle) < 10:
             raise Failure("only %d idle frames in 2 s" % len(idle))
 
-        # Through to the scene: the next arrow to panel 17, its done button, then the save.
-        for _ in range(15):
-            click_control(driver, native, MENU + ".nextPanel", 2)
-            time.sleep(0.15)
-        if native.get(MENU + ".panels17", "visible") != "true":
-            raise Failure("the desktop build is not on panel 17 after the next arrow 16 times")
+        # Through to the scene: every panel in turn with the next arrow, each drawn as the desktop
+        # build draws it once its opening has run, then panel 17's done button, then the save.
+        for panel in range(3, 18):
+            click_control(driver, native, MENU + ".nextPanel", 24, (MENU + ".panels%d" % panel, "visible", "true"))
+            wait_for_drawing(driver, native.shot("panel%d" % panel)[2], 0, HEIGHT, "panel %d" % panel)
+        checks.append("the next arrow pages through panels 3 to 17, each drawn as the desktop build draws it")
         click_control(driver, native, MENU + ".panels17.doneDoll", 10, ("backgrounds", "visible", "true"))
         scene = native.shot("scene")[2]
         wait_for_drawing(driver, scene, 0, HEIGHT, "the scene")
@@ -311,6 +314,7 @@ def run(args):
             for name, label in (("BM_SwatchTapFrame", "web_swatch_tap"), ("BM_IdleFrame", "web_idle_frame")):
                 print("ratio %s %.2f (web %.3f ms / native %.3f ms)" % (label, web[name] / nat[name], web[name], nat[name]))
     finally:
+        shutil.rmtree(workdir, ignore_errors=True)
         console = []
         try:
             console = driver.get_log("browser")
@@ -338,8 +342,8 @@ def main():
         return 1
     for c in checks:
         print("browser: ok: " + c)
-    for s in seen:
-        print("browser: " + s)
+    print("browser: %d drawings matched the desktop build's: largest channel difference %d, at most %.3f%% of "
+          "pixels off by more than %d" % (len(seen), max(d[0] for d in seen), 100 * max(d[1] for d in seen), NOISY))
     print("browser: %d passed, 0 failed" % len(checks))
     return 0
 
