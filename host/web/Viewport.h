@@ -1,7 +1,9 @@
 // The page's viewport as the game sees it: its size in CSS pixels is the display's logical size
 // (so a phone's portrait viewport gives a tall or standard layout, a tablet's a tablet one), and
 // the device pixel ratio is its density. `?size=WxH` in the page's address asks for another
-// logical size (shown fitted into the viewport), `?seed=N` for a fixed random sequence.
+// logical size (shown fitted into the viewport), `?seed=N` for a fixed random sequence. The game
+// lays itself out once, at start-up, so the display keeps the size the page started with: a
+// resized or turned viewport shows it fitted, letterboxed (Canvas.h).
 //
 // Density is read here and nowhere else. The stage draws at one pixel per logical point today, so
 // the canvas holds the logical size and the browser scales it by the ratio; once the stage renders
