@@ -46,13 +46,14 @@ SWATCHES = [MENU + ".panels2.hairColours.#8", MENU + ".panels2.hairColours.#3"]
 MAX_DIFF = 6
 NOISY = 1
 NOISY_SHARE = 0.001
+MAX_ANIMATED = 0.01  # the share of a drawing that may be left out as animated
 
 
 class Failure(Exception):
     pass
 
 
-seen = []  # (largest difference, noisy share) of each matched drawing, printed at the end
+seen = []  # (largest difference, noisy share, animated share) of each matched drawing, printed at the end
 
 
 # --- the desktop build ------------------------------------------------------------------------------
@@ -123,38 +124,54 @@ def canvas_rows(driver, top, bottom):
     return [raw[i * stride:(i + 1) * stride] for i in range(bottom - top)]
 
 
-def difference(rows_a, rows_b):
-    """(largest channel difference, share of noisy pixels) of two equal-sized lists of RGBA rows."""
+def difference(rows_a, rows_b, moving=None):
+    """(largest channel difference, share of noisy pixels) of two equal-sized lists of RGBA rows,
+    leaving out the pixels in moving[row] (sets of x)."""
     worst, noisy = 0, 0
     pixels = sum(len(a) // 4 for a in rows_a)
-    for a, b in zip(rows_a, rows_b):
+    for y, (a, b) in enumerate(zip(rows_a, rows_b)):
         if a == b:
             continue
+        skip = moving[y] if moving else ()
         for i in range(0, len(a), 4):
+            if i // 4 in skip:
+                continue
             d = max(abs(a[i] - b[i]), abs(a[i + 1] - b[i + 1]), abs(a[i + 2] - b[i + 2]), abs(a[i + 3] - b[i + 3]))
             worst = max(worst, d)
             noisy += d > NOISY
     return worst, noisy / max(pixels, 1)
 
 
-def matches(rows_a, rows_b):
-    worst, share = difference(rows_a, rows_b)
-    return worst <= MAX_DIFF and share <= NOISY_SHARE
+def changed_pixels(rows_a, rows_b):
+    """Per row, the set of x where the two drawings differ."""
+    out = []
+    for a, b in zip(rows_a, rows_b):
+        out.append(set() if a == b else {i // 4 for i in range(0, len(a), 4) if a[i:i + 4] != b[i:i + 4]})
+    return out
 
 
 def wait_for_drawing(driver, expected, top, bottom, what, timeout=30):
-    """Waits until the canvas rows top..bottom match the expected ones; fails with the closest seen."""
-    deadline, best = time.time() + timeout, None
+    """Waits until the canvas rows top..bottom match the expected ones, and fails with the closest
+    seen. What animates in the page (a pixel seen to change between two of the recent reads) is left
+    out of the comparison, as long as it is a small part of the drawing: the page and poppet-play cannot be
+    caught on the same frame of a loop, but a drawing that differs stays put and is compared."""
+    deadline, best, last = time.time() + timeout, None, None
+    changes = []  # what changed between the recent reads (2 s of them): a transition drops out
     while time.time() < deadline:
         error = driver.execute_script("return window.poppetError || null")
         if error:
             raise Failure("the page did not start: " + error)
         rows = canvas_rows(driver, top, bottom)
         if rows is not None and len(rows[0]) == len(expected[0]):
-            if matches(rows, expected):
-                seen.append(difference(rows, expected))
+            if last is not None:
+                changes = (changes + [changed_pixels(last, rows)])[-10:]
+            last = rows
+            moving = [set().union(*(c[y] for c in changes)) for y in range(bottom - top)]
+            animated = sum(len(xs) for xs in moving) / (WIDTH * (bottom - top))
+            d = difference(rows, expected, moving)
+            if animated <= MAX_ANIMATED and d[0] <= MAX_DIFF and d[1] <= NOISY_SHARE:
+                seen.append(d + (animated,))
                 return
-            d = difference(rows, expected)
             best = d if best is None or d < best else best
         time.sleep(0.2)
     raise Failure("%s: the canvas never drew what the desktop build draws (closest: largest channel difference "
@@ -213,6 +230,63 @@ def native_times(bench):
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
     return {r["run_name"].split("/")[0]: r["real_time"] * scale[r["time_unit"]]
             for r in runs if r.get("aggregate_name") == "median"}
+
+
+# A phone's browser: a coarse pointer and a share sheet for files, which the player first closes
+# without choosing anything, then uses.
+PHONE_WITH_SHARE_SHEET = """
+    window.poppetShared = [];
+    window.poppetShareAnswer = 'dismiss';
+    Object.defineProperty(navigator, 'canShare', {configurable: true,
+        value: function(data) { return !!(data && data.files && data.files.length); }});
+    Object.defineProperty(navigator, 'share', {configurable: true, value: function(data) {
+        var f = data.files[0];
+        window.poppetShared.push([f.name, f.type, f.size]);
+        return window.poppetShareAnswer === 'dismiss' ? Promise.reject(new DOMException('closed', 'AbortError'))
+                                                       : Promise.resolve();
+    }});
+    var matchMedia = window.matchMedia.bind(window);
+    window.matchMedia = function(query) {
+        return query === '(pointer: coarse)' ? {matches: true, media: query} : matchMedia(query);
+    };
+"""
+
+
+def share_sheet(driver, url, downloads):
+    """Saves twice from the scene on a phone-like page: the sheet dismissed, then used."""
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PHONE_WITH_SHARE_SHEET})
+    driver.get(url + "?seed=%d" % SEED)
+    click(driver, point_of(driver, "titleScreen.playGame", timeout=60), touch=True)
+    for _ in range(16):
+        click(driver, point_of(driver, MENU + ".nextPanel"), touch=True)
+        time.sleep(0.3)
+    click(driver, point_of(driver, MENU + ".panels17.doneDoll"), touch=True)
+    before = set(os.listdir(downloads))
+    not_saved = "photo not saved: the share sheet was closed without saving"
+
+    def log():
+        return driver.execute_script("return Module.poppetLog")
+
+    click(driver, point_of(driver, "backgrounds.saveToDisc"), touch=True)
+    deadline = time.time() + 10
+    while time.time() < deadline and not_saved not in log():
+        time.sleep(0.1)
+    if not_saved not in log():
+        raise Failure("a dismissed share sheet was not reported to the game (log: %s)" % log()[-3:])
+    driver.execute_script("window.poppetShareAnswer = 'share'")
+    click(driver, point_of(driver, "backgrounds.saveToDisc"), touch=True)
+    deadline = time.time() + 10
+    while time.time() < deadline and len(driver.execute_script("return window.poppetShared")) < 2:
+        time.sleep(0.1)
+    time.sleep(1)
+    shared = driver.execute_script("return window.poppetShared")
+    if len(shared) != 2 or any(not (n.startswith("poppet-") and n.endswith(".png") and t == "image/png" and size > 1000)
+                               for n, t, size in shared):
+        raise Failure("the share sheet was not handed the two pictures: %s" % shared)
+    if log().count(not_saved) != 1:
+        raise Failure("the shared picture was reported as not saved (log: %s)" % log()[-3:])
+    if set(os.listdir(downloads)) - before:
+        raise Failure("a picture was downloaded besides the share sheet")
 
 
 def run(args):
@@ -313,6 +387,11 @@ def run(args):
             nat = native_times(args.bench)
             for name, label in (("BM_SwatchTapFrame", "web_swatch_tap"), ("BM_IdleFrame", "web_idle_frame")):
                 print("ratio %s %.2f (web %.3f ms / native %.3f ms)" % (label, web[name] / nat[name], web[name], nat[name]))
+
+        # The page is loaded again for this one: the frame times above are the first page's.
+        share_sheet(driver, args.url, args.downloads)
+        checks.append("on a touch screen with a share sheet the picture goes to the sheet; a dismissed sheet "
+                      "is no save, and the save button works again")
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
         console = []
@@ -343,7 +422,8 @@ def main():
     for c in checks:
         print("browser: ok: " + c)
     print("browser: %d drawings matched the desktop build's: largest channel difference %d, at most %.3f%% of "
-          "pixels off by more than %d" % (len(seen), max(d[0] for d in seen), 100 * max(d[1] for d in seen), NOISY))
+          "pixels off by more than %d, at most %.3f%% left out as animated"
+          % (len(seen), max(d[0] for d in seen), 100 * max(d[1] for d in seen), NOISY, 100 * max(d[2] for d in seen)))
     print("browser: %d passed, 0 failed" % len(checks))
     return 0
 
