@@ -1,14 +1,16 @@
-#include "host/common/PointTargeting.h"
+#include "host/web/PointTargeting.h"
 
 #include <cmath>
 
 #include "stage/Container.h"
 #include "stage/Stage.h"
 
-namespace host {
+namespace host::web {
 
 std::optional<stage::Point> pointTargeting(stage::Stage& stage, stage::Node& node)
 {
+    for (const stage::Node* n = &node; n; n = n->parent())
+        if (!n->visible()) return std::nullopt;
     stage::Rect r = node.boundsIn(&stage.root());
     stage::Rect display{0, 0, double(stage.width()), double(stage.height())};
     auto targets = [&](stage::Point p) {
@@ -28,4 +30,4 @@ std::optional<stage::Point> pointTargeting(stage::Stage& stage, stage::Node& nod
     return std::nullopt;
 }
 
-}  // namespace host
+}  // namespace host::web
