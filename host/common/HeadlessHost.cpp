@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/common/FileWrite.h"
+#include "host/common/PointTargeting.h"
 #include "host/common/Printable.h"
 #include "stage/Container.h"
 #include "stage/NodePath.h"
@@ -77,28 +78,7 @@ stage::Node* HeadlessHost::find(std::string_view path, std::string* error)
 
 std::optional<stage::Point> HeadlessHost::pointTargeting(stage::Node& node)
 {
-    // A node that is hidden, or inside a hidden one, is never a target: no search.
-    for (const stage::Node* n = &node; n; n = n->parent())
-        if (!n->visible()) return std::nullopt;
-    // Try the centre of the node's displayed bounds first, then a grid over them, each point
-    // kept inside the display.
-    stage::Rect r = node.boundsIn(&m_stage->root());
-    stage::Rect display{0, 0, double(m_display.width()), double(m_display.height())};
-    auto targets = [&](stage::Point p) {
-        if (!display.contains(p)) return false;
-        stage::Node* t = m_stage->pointerTarget(p);
-        return t && node.isAncestorOf(*t);
-    };
-    stage::Point centre{r.x + r.width / 2, r.y + r.height / 2};
-    if (targets(centre)) return centre;
-    constexpr int kGrid = 32;
-    for (int j = 0; j < kGrid; ++j)
-        for (int i = 0; i < kGrid; ++i) {
-            stage::Point p{std::floor(r.x + r.width * (i + 0.5) / kGrid) + 0.5,
-                           std::floor(r.y + r.height * (j + 0.5) / kGrid) + 0.5};
-            if (targets(p)) return p;
-        }
-    return std::nullopt;
+    return host::pointTargeting(*m_stage, node);
 }
 
 bool HeadlessHost::tapNode(std::string_view path, std::string* error)

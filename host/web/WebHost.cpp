@@ -7,7 +7,7 @@
 #include "host/common/DisplayPresets.h"
 #include "host/web/FramePixels.h"
 #include "host/web/PageLog.h"
-#include "host/web/PointTargeting.h"
+#include "host/common/PointTargeting.h"
 #include "stage/NodePath.h"
 #include "stage/Stage.h"
 
@@ -91,7 +91,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int poppet_point_of(const char* path)
     if (stage.root().numChildren() == 0) return 0;
     stage::Node* node = stage::resolvePath(*stage.root().childAt(0), path);
     if (!node) return 0;
-    auto p = host::web::pointTargeting(stage, *node);
+    auto p = host::pointTargeting(stage, *node);
     if (!p) return 0;
     host::web::setPoint(p->x, p->y);
     return 1;

@@ -1,11 +1,11 @@
-#include "host/web/PointTargeting.h"
+#include "host/common/PointTargeting.h"
 
 #include <cmath>
 
 #include "stage/Container.h"
 #include "stage/Stage.h"
 
-namespace host::web {
+namespace host {
 
 std::optional<stage::Point> pointTargeting(stage::Stage& stage, stage::Node& node)
 {
@@ -30,4 +30,4 @@ std::optional<stage::Point> pointTargeting(stage::Stage& stage, stage::Node& nod
     return std::nullopt;
 }
 
-}  // namespace host::web
+}  // namespace host
