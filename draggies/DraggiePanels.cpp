@@ -1,6 +1,10 @@
 // The rows of panels 3, 15 and 16 (see draggies/DraggiePanels.h).
 #include "draggies/DraggiePanels.h"
 
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "assets/DraggiesContract.h"
 #include "draggies/DraggieKind.h"
 #include "draggies/DraggieMechanics.h"
@@ -29,6 +33,38 @@ void closeDraggiePanel(MenuPanel& menu, const DraggieKind& kind)
     detachPaletteHandlers(menu, kind);
 }
 
+// What a draggie panel marks: on each colour strip the colour its fill tint gave the pieces
+// shown, and on each alpha row their opacity, which is what the next copy of one takes. A
+// palette of pieces to drag, its tools and its placement indicator (whose own picture shows
+// the level) hold no choice among alternatives: they are left unmarked, so panel 3 has none.
+std::vector<MarkRow> marksOf(const DraggieKind& kind)
+{
+    const std::string_view palette = kind.names->palette;
+    std::vector<MarkRow> out;
+    for (const PaletteStrip& strip : kind.strips)
+        for (const StripTint& tint : strip.tints)
+            if (!tint.lineColour)
+                out.push_back({.control = strip.strip,
+                               .chosen = Chosen::SameFill,
+                               .source = tint.part,
+                               .from = From::ShownChild,
+                               .within = palette});
+    // An alpha row shown on one tab only acts on that tab's pieces, the ones shown with it.
+    for (const PaletteAlpha& alpha : kind.alphas)
+        out.push_back({.control = alpha.row,
+                       .chosen = Chosen::SameOpacity,
+                       .source = alpha.part,
+                       .from = From::ShownChild,
+                       .within = palette});
+    return out;
+}
+
+template <size_t K> std::span<const MarkRow> marks()
+{
+    static const std::vector<MarkRow> rows = marksOf(draggieKinds()[K]);
+    return rows;
+}
+
 template <size_t K> void open(MenuPanel& menu) { openDraggiePanel(menu, draggieKinds()[K]); }
 template <size_t K> void close(MenuPanel& menu) { closeDraggiePanel(menu, draggieKinds()[K]); }
 template <size_t K> void tabSelected(MenuPanel& menu, int tab) { selectDraggieTab(menu, draggieKinds()[K], tab); }
@@ -42,7 +78,8 @@ template <size_t K> PanelRow rowOf()
             .maskGoesStale = kind.fabricMask,
             .open = open<K>,
             .close = close<K>,
-            .tabSelected = kind.tabs.empty() ? nullptr : tabSelected<K>};
+            .tabSelected = kind.tabs.empty() ? nullptr : tabSelected<K>,
+            .marks = marks<K>()};
 }
 
 }  // namespace

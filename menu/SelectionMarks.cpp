@@ -89,17 +89,33 @@ SelectionMarks::SelectionMarks(stage::Container& host, std::span<const MarkRow> 
 
 SelectionMarks::~SelectionMarks() = default;
 
+stage::Node* SelectionMarks::sourceRoot(const MarkRow& row, const MarkSources& sources)
+{
+    switch (row.from) {
+    case From::Source: return sources.source;
+    case From::Host: return &m_host;
+    case From::ShownChild:
+        if (auto* list = dynamic_cast<stage::Container*>(nodeAt(&m_host, row.within.text)))
+            for (const auto& child : list->children())
+                if (child->visible() && nodeAt(child.get(), row.source.text)) return child.get();
+        return nullptr;
+    }
+    return nullptr;
+}
+
 std::vector<stage::Node*> SelectionMarks::chosenOf(const MarkRow& row, RowState& state, const MarkSources& sources)
 {
     std::vector<stage::Node*> chosen;
     stage::Node* control = nodeAt(&m_host, row.control.text);
     if (!control || !shownBelow(*control, &m_host)) return chosen;
-    stage::Node* source = row.source.text.empty() ? nullptr : nodeAt(sources.source, row.source.text);
-    const bool sourceShown = source && shownBelow(*source, sources.source);
+    stage::Node* root = sourceRoot(row, sources);
+    stage::Node* source = row.source.text.empty() ? nullptr : nodeAt(root, row.source.text);
+    const bool sourceShown = source && shownBelow(*source, root);
 
     switch (row.chosen) {
     case Chosen::SourceHidden:
-        if (source && !sourceShown) chosen.push_back(control);
+    case Chosen::SourceShown:
+        if (source && sourceShown == (row.chosen == Chosen::SourceShown)) chosen.push_back(control);
         return chosen;
     case Chosen::MenuFlag:
         if (sources.menu && row.flag && sources.menu->*row.flag) chosen.push_back(control);
@@ -149,6 +165,7 @@ std::vector<stage::Node*> SelectionMarks::chosenOf(const MarkRow& row, RowState&
             isChosen = sources.menu && row.number && sources.menu->*row.number == i + 1;
             break;
         case Chosen::SourceHidden:
+        case Chosen::SourceShown:
         case Chosen::MenuFlag: break;
         }
         if (isChosen) chosen.push_back(child);
@@ -161,6 +178,12 @@ std::vector<stage::Node*> SelectionMarks::marked(const MarkRow& row, const MarkS
     for (auto& state : m_rows)
         if (state->row == &row) return chosenOf(row, *state, sources);
     return {};
+}
+
+Look SelectionMarks::lookOf(const MarkRow& row, stage::Node& chosen, const MarkSources& sources)
+{
+    if (row.look != Look::TakeOff || !row.takesOff) return row.look;
+    return sources.source && row.takesOff(chosen, *sources.source) ? Look::TakeOff : Look::Check;
 }
 
 void SelectionMarks::place(stage::Clip& mark, const stage::Rect& box, Look look, double unit)
@@ -229,7 +252,7 @@ void SelectionMarks::refresh(const MarkSources& sources)
                 const double top = std::max(box.y, w.y + inset), bottom = std::min(box.bottom(), w.bottom() - inset);
                 if (bottom > top) box = {box.x, top, box.width, bottom - top};
             }
-            place(*mark, box, state->row->look, unit);
+            place(*mark, box, lookOf(*state->row, *chosen[i], sources), unit);
             mark->setMask(window);
             mark->setVisible(true);
         }

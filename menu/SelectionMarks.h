@@ -20,6 +20,10 @@
 //           {g::kTopsColours, Chosen::SameFill, pathOf({g::kTops, "#0", d::kShapes})},
 //           {g::kTopsPattern, Chosen::MenuNumber, "", "", Look::Ring, &MenuPanel::currentTopsPattern},
 //           {g::kTopsGold, Chosen::MenuFlag, "", "", Look::Ring, nullptr, &MenuPanel::goldTops},
+//           {.control = g::kSkirt, .chosen = Chosen::NamedPiece, .source = d::kSkirt, .look = Look::TakeOff,
+//            .takesOff = skirtComesOff},                                    // off only in the same look
+//           {.control = "draggieColours", .chosen = Chosen::SameFill, .source = d::kShapes,
+//            .from = From::ShownChild, .within = "draggies"},                // what the next copy takes
 //       };
 //       return rows;
 //   }
@@ -27,6 +31,7 @@
 // by its tick), assets/MarksContract.h (the mark's art).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -46,9 +51,9 @@ namespace poppet {
 class MenuPanel;
 
 // How a row tells which child of its control is the current choice. `source` is a path below
-// the source (the doll; the scene for the scene bar). A style or piece counts only while it is
-// worn (the source and the layers above it shown); a colour or an opacity counts while its
-// layer is hidden too, since it comes back with the layer.
+// where the row's From says (the doll, for most). A style or piece counts only while it is worn
+// (the source and the layers above it shown); a colour or an opacity counts while its layer is
+// hidden too, since it comes back with the layer.
 enum class Chosen {
     SameFrame,     // the child whose `part` shows the frame the source shows
     ShownPiece,    // child i, while piece i of the source (a choice layer) is shown
@@ -56,6 +61,7 @@ enum class Chosen {
     SameFill,      // the swatch whose sampled fill colour is the source's solid tint
     SameOpacity,   // the button whose own opacity is the source's opacity
     SourceHidden,  // the control itself, while the source is hidden (an off button)
+    SourceShown,   // the control itself, while the source is shown (a button that puts it on)
     MenuNumber,    // child i, while the menu's number field is i + 1 (a pattern palette)
     MenuFlag,      // the control itself, while the menu's flag is on (a gold toggle)
 };
@@ -63,6 +69,14 @@ enum class Chosen {
 // The mark's look: a ring; a ring and a check; a ring and a cross, for a choice that a second
 // tap on it takes off again.
 enum class Look { Ring, Check, TakeOff };
+
+// Where a row's `source` path starts.
+enum class From {
+    Source,      // the marks' source: the doll (the scene for the scene bar)
+    Host,        // the host: a choice its own controls keep (a garment's first preview)
+    ShownChild,  // the first shown child of the host's list `within` that has the path: a palette
+                 // whose shown pieces carry what the next copy made from them takes
+};
 
 // A dotted path (core/Layers.h), from a contract name, a literal or a built path alike.
 struct MarkPath {
@@ -81,6 +95,13 @@ struct MarkRow {
     Look look = Look::Ring;
     int MenuPanel::*number = nullptr;  // MenuNumber
     bool MenuPanel::*flag = nullptr;   // MenuFlag
+    From from = From::Source;
+    MarkPath within = {};  // From::ShownChild: the list below the host
+    // A TakeOff row whose second tap takes the choice off only sometimes (a piece that comes off
+    // when it wears its preview's look, and takes the look otherwise): whether it does now, for
+    // the chosen child, given the marks' source (the doll). Where it does not, the ring wears the
+    // check. Unset: it always does.
+    std::function<bool(stage::Node& chosen, stage::Node& source)> takesOff = {};
 };
 
 // What the rows read: the node their `source` paths start from, and the menu (null for the
@@ -111,6 +132,8 @@ public:
 private:
     struct RowState;
     std::vector<stage::Node*> chosenOf(const MarkRow& row, RowState& state, const MarkSources& sources);
+    stage::Node* sourceRoot(const MarkRow& row, const MarkSources& sources);
+    static Look lookOf(const MarkRow& row, stage::Node& chosen, const MarkSources& sources);
     void place(stage::Clip& mark, const stage::Rect& box, Look look, double unit);
 
     stage::Container& m_host;

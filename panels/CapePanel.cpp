@@ -126,8 +126,28 @@ void close(MenuPanel& menu)
     for (const Wiring& w : wiring()) detach(menu.panel(kPanel), w);
 }
 
+// What the panel marks: each button while the group it keys on is worn, with the cross of the
+// second tap that takes it off, and the colour and the opacity every layer of every group takes
+// on the palette and the alpha row, read from the first layer of the first group (the clasps,
+// which keep their own opacity, are never it).
+std::span<const MarkRow> capeMarks()
+{
+    static const std::vector<MarkRow> rows = [] {
+        std::vector<MarkRow> out;
+        for (const CapeGroup& g : kGroups) {
+            const std::string_view key = g.button.layers[0].empty() ? g.button.name : g.button.layers[0];
+            out.push_back({g.button.name, Chosen::SourceShown, key, "", Look::TakeOff});
+        }
+        const std::string shapes = pathOf({kGroups[0].button.layers[0], d::kShapes});
+        out.push_back({a::kCapeColours, Chosen::SameFill, shapes});
+        out.push_back({a::kCapeAlpha, Chosen::SameOpacity, shapes});
+        return out;
+    }();
+    return rows;
+}
+
 }  // namespace
 
-PanelRow capePanel() { return {.panel = kPanel, .zoom = {2, 0}, .open = open, .close = close}; }
+PanelRow capePanel() { return {.panel = kPanel, .zoom = {2, 0}, .open = open, .close = close, .marks = capeMarks()}; }
 
 }  // namespace poppet

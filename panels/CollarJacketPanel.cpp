@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "assets/DollContract.h"
 #include "assets/MenuContract.h"
@@ -11,6 +13,7 @@
 #include "menu/GarmentNames.h"
 #include "menu/MenuPanel.h"
 #include "menu/Sampling.h"
+#include "panels/GarmentMarks.h"
 #include "stage/Clip.h"
 #include "stage/Events.h"
 
@@ -135,6 +138,24 @@ void tabSelected(MenuPanel& menu, int tab)
         backdrop->setY(collarTab ? g::kCollarBackdropY : g::kJacketBackdropY);
 }
 
+// What the panel marks: the worn collar style (a second tap takes it off), its colour on the
+// palette and its opacity on the alpha row, read from the doll's collar, which always wears what
+// the previews show; and the jacket's marks as every garment's.
+std::span<const MarkRow> collarJacketMarks()
+{
+    static const std::vector<MarkRow> rows = [] {
+        const std::string shapes = pathOf({d::kCollar, d::kShapes});
+        std::vector<MarkRow> out = {
+            {g::kCollar, Chosen::SameFrame, pathOf({d::kCollar, d::kLines}), d::kLines, Look::TakeOff},
+            {g::kCollarColours, Chosen::SameFill, shapes},
+            {g::kCollarAlpha, Chosen::SameOpacity, shapes},
+        };
+        for (MarkRow& row : garmentMarkRows(jacket())) out.push_back(std::move(row));
+        return out;
+    }();
+    return rows;
+}
+
 }  // namespace
 
 PanelRow collarJacketPanel()
@@ -144,7 +165,8 @@ PanelRow collarJacketPanel()
             .swipe = SwipeEnd::OnOpeningAndClosing,
             .open = open,
             .close = close,
-            .tabSelected = tabSelected};
+            .tabSelected = tabSelected,
+            .marks = collarJacketMarks()};
 }
 
 }  // namespace poppet

@@ -24,7 +24,8 @@ PanelRow jewelleryPanel()
             .swipe = SwipeEnd::OnOpening,
             .open = open,
             .close = close,
-            .tabSelected = tabSelected};
+            .tabSelected = tabSelected,
+            .marks = styledAccessoryMarks(kPanel)};
 }
 
 }  // namespace poppet

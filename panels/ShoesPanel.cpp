@@ -229,6 +229,36 @@ void tabSelected(MenuPanel& menu, int tab)
         for (std::string_view name : kTabControls[t]) showControl(panelOf(menu), name, int(t) + 1 == tab);
 }
 
+// What the panel marks: the worn shoe style and every worn item, each with the cross of a
+// second tap that takes it off (an item only while it wears its preview's look: otherwise the
+// tap dresses it in that look); the shoe colours and opacities as the reference shoe preview
+// shows them, which all shoes share; and the colour and opacity the next item put on takes, as
+// the reference item preview shows them.
+std::span<const MarkRow> shoesMarks()
+{
+    auto fromPreview = [](std::string_view control, Chosen chosen, std::string_view row, int index, std::string_view sub) {
+        return MarkRow{.control = control,
+                       .chosen = chosen,
+                       .source = pathOf({row, "#" + std::to_string(index), sub}),
+                       .from = From::Host};
+    };
+    auto itemComesOff = [](stage::Node& preview, stage::Node& girl) {
+        stage::Node* item = nodeAt(&girl, pathOf({d::kShoes, preview.name()}));
+        return item && wearsLook(*item, preview, kItemLook);
+    };
+    static const std::vector<MarkRow> rows = {
+        {s::kShoes, Chosen::NamedPiece, d::kShoes, "", Look::TakeOff},
+        {.control = s::kItems, .chosen = Chosen::NamedPiece, .source = d::kShoes, .look = Look::TakeOff, .takesOff = itemComesOff},
+        fromPreview(s::kShoesColours, Chosen::SameFill, s::kShoes, s::kShoesReference, d::kShapes),
+        fromPreview(s::kShoesColours2, Chosen::SameFill, s::kShoes, s::kShoesReference, d::kShapes2),
+        fromPreview(s::kShoesAlpha, Chosen::SameOpacity, s::kShoes, s::kShoesReference, d::kShapes),
+        fromPreview(s::kShoesAlpha2, Chosen::SameOpacity, s::kShoes, s::kShoesReference, d::kShapes2),
+        fromPreview(s::kShoeStuffColours, Chosen::SameFill, s::kItems, s::kItemsReference, d::kShapes),
+        fromPreview(s::kShoeStuffAlpha, Chosen::SameOpacity, s::kItems, s::kItemsReference, d::kShapes),
+    };
+    return rows;
+}
+
 }  // namespace
 
 PanelRow shoesPanel()
@@ -238,7 +268,8 @@ PanelRow shoesPanel()
             .swipe = SwipeEnd::OnOpeningAndClosing,
             .open = open,
             .close = close,
-            .tabSelected = tabSelected};
+            .tabSelected = tabSelected,
+            .marks = shoesMarks()};
 }
 
 }  // namespace poppet

@@ -11,8 +11,10 @@
 #include "panels/StyledAccessories.h"
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assets/AccessoryPanelsContract.h"
@@ -154,7 +156,39 @@ template <class Each> void eachOnPanel(int panel, Each each)
         if (controlsOf(row).panel == panel) each(row, controlsOf(row));
 }
 
+std::vector<MarkRow> marksOf(const StyledRow& row)
+{
+    const a::StyledControls& c = controlsOf(row);
+    std::vector<MarkRow> out = {{.control = c.layer,
+                                 .chosen = Chosen::SameFrame,
+                                 .source = pathOf({c.layer, d::kLines}),
+                                 .part = d::kLines,
+                                 .look = Look::TakeOff,
+                                 .takesOff = [&row](stage::Node& preview, stage::Node& girl) {
+                                     stage::Node* piece = nodeAt(&girl, row.layer);
+                                     return piece && wearsLook(*piece, preview, row.look);
+                                 }}};
+    for (size_t z = 0; z < 2; ++z) {
+        const std::string shapes = pathOf({c.layer, kZones[z].shapes});
+        if (!c.colours[z].empty()) out.push_back({c.colours[z], Chosen::SameFill, shapes});
+        if (!c.alphas[z].empty()) out.push_back({c.alphas[z], Chosen::SameOpacity, shapes});
+    }
+    return out;
+}
+
 }  // namespace
+
+std::span<const MarkRow> styledAccessoryMarks(int panel)
+{
+    static const std::map<int, std::vector<MarkRow>> tables = [] {
+        std::map<int, std::vector<MarkRow>> out;
+        for (const StyledRow& row : styledRows())
+            for (MarkRow& mark : marksOf(row)) out[controlsOf(row).panel].push_back(std::move(mark));
+        return out;
+    }();
+    auto it = tables.find(panel);
+    return it == tables.end() ? std::span<const MarkRow>{} : std::span<const MarkRow>(it->second);
+}
 
 void styledAccessoriesOn(MenuPanel& menu, int panel)
 {

@@ -5,6 +5,10 @@
 // Peers: panels/WingsBeltGlassesPanel.h, panels/JewelleryPanel.h, panels/AccessoryControls.h.
 #pragma once
 
+#include <span>
+
+#include "menu/SelectionMarks.h"
+
 namespace poppet {
 
 class MenuPanel;
@@ -16,5 +20,10 @@ void styledAccessoriesOff(MenuPanel& menu, int panel);
 // After a tab click: the controls of the accessory on that tab show, with their wells; those
 // of the panel's other accessories hide.
 void showStyledTab(MenuPanel& menu, int panel, int tab);
+// The panel's marks: each accessory's worn style among its previews, with the cross of a second
+// tap that takes it off while the doll wears the preview's look (a tap dresses it in that look
+// otherwise), and the colour and opacity of each zone on its strip or palette and its alpha
+// row, read from the doll's layer, which every colour and opacity reaches with the previews.
+std::span<const MarkRow> styledAccessoryMarks(int panel);
 
 }  // namespace poppet

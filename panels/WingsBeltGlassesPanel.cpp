@@ -23,7 +23,8 @@ PanelRow wingsBeltGlassesPanel()
             .swipe = SwipeEnd::OnOpening,
             .open = open,
             .close = close,
-            .tabSelected = tabSelected};
+            .tabSelected = tabSelected,
+            .marks = styledAccessoryMarks(kPanel)};
 }
 
 }  // namespace poppet

@@ -1,13 +1,16 @@
 // Each way a row tells the current choice, on a tiny host made in code (three previews, a
-// choice layer of three pieces, an off button) so the rules the panels of garments and
-// accessories will use are pinned before they do: piece i shown, the piece of the same name
-// shown, the menu's pattern number, the menu's gold flag, the same frame, the same opacity, the
-// source hidden. A ring is fitted round the chosen child and a hidden layer wears none.
+// choice layer of three pieces, an off button, a palette of three pieces) so the rules the
+// panels use are pinned on their own: piece i shown, the piece of the same name shown, the
+// menu's pattern number, the menu's gold flag, the same frame, the same opacity, the source
+// hidden or shown; a source read from the host itself or from the first shown palette piece
+// that has it; and the cross of a take-off row only where its test says a second tap takes the
+// choice off. A ring is fitted round the chosen child and a hidden layer wears none.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Layers.h"
 #include "menu/MenuPanel.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Graphics.h"
@@ -26,6 +29,7 @@ struct World {
     stage::Container host, source;
     stage::Container* list = nullptr;
     stage::Container* pieces = nullptr;
+    stage::Container* palette = nullptr;  // in the host
     stage::Node* off = nullptr;
 };
 
@@ -34,6 +38,7 @@ struct RuleCase {
     MarkRow row;
     std::function<void(World&, MenuPanel&)> arrange;
     std::vector<int> expected;  // children of `list` ringed; {-1}: the off button
+    int look = 0;               // the ring's frame, where it matters
 };
 
 std::unique_ptr<stage::Clip> clipAt(const std::string& name, double x, int frames = 3)
@@ -43,12 +48,13 @@ std::unique_ptr<stage::Clip> clipAt(const std::string& name, double x, int frame
     auto clip = std::make_unique<stage::Clip>(timeline);
     clip->setName(name);
     clip->setX(x);
-    // Something to measure: a 40-unit square.
+    // Something to measure: a 40-unit square, the clip's `shape`.
     auto shape = std::make_unique<stage::Shape>(std::make_shared<const stage::GraphicsData>([] {
         stage::GraphicsData g;
         g.beginFill(stage::Rgba::fromHex(0xffffff)).drawRect(0, 0, 40, 40).endFill();
         return g;
     }()));
+    shape->setName("shape");
     clip->addChild(std::move(shape));
     return clip;
 }
@@ -56,6 +62,18 @@ std::unique_ptr<stage::Clip> clipAt(const std::string& name, double x, int frame
 void show(stage::Container& layer, int shown)
 {
     for (int i = 0; i < layer.numChildren(); ++i) layer.childAt(i)->setVisible(i == shown);
+}
+
+// The previews drawn at opacities a quarter, a half and three quarters, like an alpha row.
+void alphaRow(World& w)
+{
+    for (int i = 0; i < 3; ++i) w.list->childAt(i)->setAlpha(0.25 * (i + 1));
+}
+
+MarkRow takeOffRow(bool (*takesOff)(stage::Node&, stage::Node&))
+{
+    return {.control = "list", .chosen = Chosen::ShownPiece, .source = "pieces", .look = poppet::Look::TakeOff,
+            .takesOff = takesOff};
 }
 
 const RuleCase kRules[] = {
@@ -89,6 +107,37 @@ const RuleCase kRules[] = {
      {2}},
     {"sourceHidden", {"off", Chosen::SourceHidden, "pieces.#1"},
      [](World& w, MenuPanel&) { w.pieces->childAt(1)->setVisible(false); }, {-1}},
+    {"sourceShown", {"off", Chosen::SourceShown, "pieces.#1"}, [](World& w, MenuPanel&) { show(*w.pieces, 1); }, {-1}},
+    {"sourceShownWhileHidden", {"off", Chosen::SourceShown, "pieces.#1"},
+     [](World& w, MenuPanel&) { show(*w.pieces, 0); }, {}},
+    {"fromHost", {.control = "list", .chosen = Chosen::SameOpacity, .source = "off", .from = poppet::From::Host},
+     [](World& w, MenuPanel&) {
+         alphaRow(w);
+         w.off->setAlpha(0.5);
+     },
+     {1}},
+    // The first palette piece is hidden, the second has no `shape`: the third tells.
+    {"fromShownChild",
+     {.control = "list", .chosen = Chosen::SameOpacity, .source = "shape", .from = poppet::From::ShownChild, .within = "palette"},
+     [](World& w, MenuPanel&) {
+         alphaRow(w);
+         w.palette->childAt(0)->setVisible(false);
+         poppet::nodeAt(w.palette->childAt(0), "shape")->setAlpha(0.25);
+         poppet::nodeAt(w.palette->childAt(1), "shape")->setName("other");
+         poppet::nodeAt(w.palette->childAt(2), "shape")->setAlpha(0.75);
+     },
+     {2}},
+    {"fromShownChildNoneShown",
+     {.control = "list", .chosen = Chosen::SameOpacity, .source = "shape", .from = poppet::From::ShownChild, .within = "palette"},
+     [](World& w, MenuPanel&) {
+         alphaRow(w);
+         for (int i = 0; i < 3; ++i) w.palette->childAt(i)->setVisible(false);
+     },
+     {}},
+    {"takesOff", takeOffRow([](stage::Node&, stage::Node&) { return true; }),
+     [](World& w, MenuPanel&) { show(*w.pieces, 1); }, {1}, assets::marks::kWornLook},
+    {"takesOffNotNow", takeOffRow([](stage::Node&, stage::Node&) { return false; }),
+     [](World& w, MenuPanel&) { show(*w.pieces, 1); }, {1}, assets::marks::kChosenLook},
 };
 
 class MarkRulesTest : public testing::TestWithParam<RuleCase> {};
@@ -108,6 +157,11 @@ TEST_P(MarkRulesTest, RingsTheChosenChild)
     }
     w.list = &w.host.add(std::move(list));
     w.off = &w.host.addChild(clipAt("off", 200));
+    auto palette = std::make_unique<stage::Container>();
+    palette->setName("palette");
+    for (int i = 0; i < 3; ++i) palette->addChild(clipAt("piece" + std::to_string(i), 50.0 * i));
+    palette->setY(100);
+    w.palette = &w.host.add(std::move(palette));
     w.pieces = &w.source.add(std::move(pieces));
     stage::Clip menuClip;
     MenuPanel menu(menuClip, h.stage());
@@ -131,6 +185,7 @@ TEST_P(MarkRulesTest, RingsTheChosenChild)
         const stage::Node* corner = clip->childByName(assets::marks::kTopLeft);
         const stage::Node* chosen = c.expected.front() < 0 ? w.off : w.list->childAt(c.expected.front());
         EXPECT_NEAR(corner->x(), chosen->boundsIn(&w.host).x, 1e-9);
+        if (c.look != 0) EXPECT_EQ(clip->currentFrame(), c.look);
     }
     EXPECT_EQ(shown, int(c.expected.size()));
 }

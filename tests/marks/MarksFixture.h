@@ -40,6 +40,12 @@ public:
         ASSERT_TRUE(h.tapNode("titleScreen.playGame"));
         h.tick(2);
     }
+    // Pages forward from the face panel to panel n.
+    void openPanel(int n)
+    {
+        for (int i = 1; i < n; ++i) ASSERT_TRUE(h.tapNode(kMenu + "nextPanel"));
+        h.tick();
+    }
     void toScene()
     {
         for (int i = 0; i < 16; ++i) ASSERT_TRUE(h.tapNode(kMenu + "nextPanel"));
@@ -79,7 +85,9 @@ public:
         if (!layer) return std::nullopt;
         const stage::Rect box = poppet::shownBounds(node(host + "." + child), *layer);
         for (const Ring& r : rings(host)) {
-            constexpr double kAlong = 0.5, kAcross = 4;  // a window may pull the ring in top and bottom
+            // A strip's window may pull the ring in top and bottom, by as much as its swatches
+            // overhang it; along the strip the ring keeps to the swatch.
+            constexpr double kAlong = 0.5, kAcross = 8;
             if (std::abs(r.box.x - box.x) <= kAlong && std::abs(r.box.right() - box.right()) <= kAlong &&
                 std::abs(r.box.y - box.y) <= kAcross && std::abs(r.box.bottom() - box.bottom()) <= kAcross)
                 return r;

@@ -18,9 +18,13 @@ const std::string kFace = kMenu + "panels1";
 
 struct ListCase {
     const char* name;
-    const char* panelKey;  // the panel's class, made afresh for the art's children
-    int tab;
+    const char* panelKey;  // the panel's name in the menu, and its class unless artKey says
+    int tab;               // 0: the panel has no tabs
     const char* control;
+    const char* artKey = nullptr;  // the panel's class, made afresh for the art's children
+
+    int panel() const { return std::stoi(std::string(panelKey).substr(6)); }
+    const char* classKey() const { return artKey ? artKey : panelKey; }
 };
 
 const ListCase kLists[] = {
@@ -30,6 +34,11 @@ const ListCase kLists[] = {
     {"lips", "panels1", 3, "lips"},                 {"lipsColours", "panels1", 3, "lipsColours"},
     {"hair", "panels2", 3, "hair"},                 {"bangs", "panels2", 1, "bangs"},
     {"pullBack", "panels2", 2, "pullBack"},         {"hairColours3", "panels2", 1, "hairColours3"},
+    {"topsColours", "panels4", 3, "topsColours"},   {"topsPattern", "panels4", 3, "topsPattern"},
+    {"skirt", "panels8", 0, "skirt"},               {"jacketAlpha", "panels9", 2, "jacketAlpha"},
+    {"items", "panels11", 2, "items"},              {"beltColours2", "panels12", 2, "beltColours2"},
+    {"capeColours", "panels14", 0, "capeColours"},
+    {"animalColours", "panels16", 1, "animalColours", "panelsAnimalDraggies"},
 };
 
 std::vector<std::string> namesOf(const stage::Container& list)
@@ -47,13 +56,13 @@ TEST_P(MarkedListTest, KeepsTheArtsChildren)
     MarksFixture f;
     f.startGame();
     const std::string panel = kMenu + c.panelKey;
-    if (std::string(c.panelKey) == "panels2") ASSERT_TRUE(f.h.tapNode(kMenu + "nextPanel"));
-    ASSERT_TRUE(f.h.tapNode(panel + ".tab" + std::to_string(c.tab)));
+    f.openPanel(c.panel());
+    if (c.tab > 0) ASSERT_TRUE(f.h.tapNode(panel + ".tab" + std::to_string(c.tab)));
     ASSERT_TRUE(f.h.tapNode(panel + "." + c.control + ".#1"));
     f.h.tick(2);
     ASSERT_FALSE(f.ringedChildren(panel, c.control).empty()) << "the pick is ringed";
 
-    auto fresh = f.h.stage().library().make(c.panelKey);
+    auto fresh = f.h.stage().library().make(c.classKey());
     auto* art = dynamic_cast<stage::Container*>(fresh.get());
     ASSERT_NE(art, nullptr);
     const auto* artList = art->child<stage::Container>(c.control);
