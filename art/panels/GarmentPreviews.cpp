@@ -48,19 +48,19 @@ const std::vector<ListArt>& listArt()
 {
     // Regions from the body template's anchors: tops from the neck to below the hip, lower
     // tops from the waist to a tunic's hem, sleeves from the shoulders to the hands, pants from
-    // the waist to the soles, skirts from the waist to below a midi's hem, jackets from the neck
-    // to a long coat's thigh, one glove on the right hand and forearm.
+    // the waist to the soles, skirts from the waist to a maxi's hem, jackets from the neck to a
+    // long coat's thigh, one glove on the right hand and the forearm up to a long glove's cuff.
     static const std::vector<ListArt> rows = {
         {"tops", wardrobe::tops, {-80, 142, 160, 176}, 112, 114, 12, 5, Arrange::Grid},
         {"topsBot", wardrobe::topsBot, {-92, 238, 184, 160}, 160, 150, 12, 4, Arrange::Grid},
         {"sleeves", wardrobe::sleeves, {-116, 168, 232, 188}, 160, 150, 12, 4, Arrange::Grid},
         {"tightSleeves", wardrobe::tightSleeves, {-116, 168, 232, 188}, 200, 162, 14, 3, Arrange::Grid},
         {"pants", wardrobe::pants, {-64, 256, 128, 344}, 80, 214, 6, 8, Arrange::Grid},
-        {"skirt", wardrobe::skirts, {-100, 255, 200, 265}, 64, L::kSkirtWindow.height - 4, 6, 0, Arrange::Strip,
+        {"skirt", wardrobe::skirts, {-88, 240, 176, 320}, 88, L::kSkirtWindow.height - 4, 8, 0, Arrange::Strip,
          L::kSkirtWindow},
         {"jacket", wardrobe::jackets, {-110, 145, 220, 250}, 64, L::kJacketWindow.height - 4, 6, 0, Arrange::Strip,
          L::kJacketWindow},
-        {"gloves", wardrobe::gloves, {60, 270, 56, 92}, 70, L::kHeaderTileHeight, 6, 0, Arrange::Header},
+        {"gloves", wardrobe::gloves, {64, 278, 48, 78}, 120, L::kLiftedHeader.height, 12, 0, Arrange::Header},
     };
     return rows;
 }
@@ -100,14 +100,10 @@ std::vector<Rect> tilesOf(const ListArt& art, int count)
                                  art.window.y + (art.window.height - art.tileHeight) / 2, art.tile, art.tileHeight});
             break;
         case Arrange::Header: {
-            // Two on each side of the panel's title, which keeps the centre.
-            constexpr double kTitleHalf = 92;
-            for (int i = 0; i < count; ++i) {
-                const int side = i < count / 2 ? -1 : 1, k = side < 0 ? count / 2 - 1 - i : i - count / 2;
-                const double inner = kTitleHalf + k * (art.tile + art.gap);
-                const double x = side < 0 ? -inner - art.tile : inner;
-                tiles.push_back({x, L::kHeaderTilesTop, art.tile, art.tileHeight});
-            }
+            // One row across the lifted header, in place of the panel's title.
+            const double width = count * art.tile + (count - 1) * art.gap;
+            for (int i = 0; i < count; ++i)
+                tiles.push_back({-width / 2 + i * (art.tile + art.gap), L::kLiftedHeader.y, art.tile, art.tileHeight});
             break;
         }
     }
