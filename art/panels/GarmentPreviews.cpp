@@ -48,8 +48,9 @@ const std::vector<ListArt>& listArt()
 {
     // Regions from the body template's anchors: tops from the neck to below the hip, lower
     // tops from the waist to a tunic's hem, sleeves from the shoulders to the hands, pants from
-    // the waist to the soles, skirts from the waist to a maxi's hem, jackets from the neck to a
-    // long coat's thigh, one glove on the right hand and the forearm up to a long glove's cuff.
+    // the waist to the soles, skirts from the waist to a maxi's hem, jackets from the neck to the
+    // hips (a long coat's skirt and the cuffs run on below), one glove on the right hand and the
+    // forearm up to a long glove's cuff.
     static const std::vector<ListArt> rows = {
         {"tops", wardrobe::tops, {-80, 142, 160, 176}, 112, 114, 12, 5, Arrange::Grid},
         {"topsBot", wardrobe::topsBot, {-92, 238, 184, 160}, 160, 150, 12, 4, Arrange::Grid},
@@ -58,7 +59,7 @@ const std::vector<ListArt>& listArt()
         {"pants", wardrobe::pants, {-64, 256, 128, 344}, 80, 214, 6, 8, Arrange::Grid},
         {"skirt", wardrobe::skirts, {-88, 240, 176, 320}, 88, L::kSkirtWindow.height - 4, 8, 0, Arrange::Strip,
          L::kSkirtWindow},
-        {"jacket", wardrobe::jackets, {-110, 145, 220, 250}, 64, L::kJacketWindow.height - 4, 6, 0, Arrange::Strip,
+        {"jacket", wardrobe::jackets, {-98, 150, 196, 190}, 72, L::kJacketWindow.height - 4, 6, 0, Arrange::Strip,
          L::kJacketWindow},
         {"gloves", wardrobe::gloves, {64, 278, 48, 78}, 120, L::kLiftedHeader.height, 12, 0, Arrange::Header},
     };

@@ -81,7 +81,7 @@ preview() {
     local list=$1 k=$2
     if [ "$k" -gt 3 ]; then
         dragFrom=120
-        local pitch=70  # a jacket preview's width and gap; a skirt's are 96
+        local pitch=78  # a jacket preview's width and gap; a skirt's are 96
         [ "$list" = skirt ] && pitch=96
         drag "$previewRow" $((pitch * (k - 2)))
     fi
