@@ -30,10 +30,10 @@ namespace art::garmentpanels::layout {
 
 using stage::Rect;
 
-// Below the kit's header row, inside its card's inner line.
-inline constexpr Rect kContent{-348, 818, 696, 368};
 inline constexpr double kTabCentreY = menu::kTabRow.y + menu::kTabRow.height / 2;
 inline constexpr double kCardTop = menu::kPanelBox.y, kCardBottom = menu::kPanelBox.y + menu::kPanelBox.height;
+// Below the kit's header row, down to its card's inner line (10 units inside its edge).
+inline constexpr Rect kContent{-348, 818, 696, kCardBottom - 10 - 818};
 // How far panel 9's jacket tab lifts the tab row and the card.
 inline constexpr double kLift = assets::garments::kCollarTabsY - assets::garments::kJacketTabsY;
 
@@ -43,7 +43,7 @@ inline constexpr Rect kLiftedCard{menu::kPanelBox.x, kCardTop - kLift, menu::kPa
                                   kCardBottom - kCardTop + kLift};
 // Their previews, from just inside the lifted card's top to the header row's foot, between the
 // arrows (which stand at the header row's ends).
-inline constexpr Rect kLiftedHeader{-258, kLiftedCard.y + 12, 516, menu::kHeaderRow.y + menu::kHeaderRow.height - 2
+inline constexpr Rect kLiftedHeader{-254, kLiftedCard.y + 12, 508, menu::kHeaderRow.y + menu::kHeaderRow.height - 2
                                                                        - (kLiftedCard.y + 12)};
 inline constexpr Rect kSkirtWindow{-150, kLiftedHeader.y, 300, kLiftedHeader.height};
 inline constexpr Rect kJacketWindow{-150, 740, 300, 72};

@@ -52,7 +52,7 @@ const std::vector<ListArt>& listArt()
     // hips (a long coat's skirt and the cuffs run on below), one glove on the right hand and the
     // forearm up to a long glove's cuff.
     static const std::vector<ListArt> rows = {
-        {"tops", wardrobe::tops, {-80, 142, 160, 176}, 112, 114, 12, 5, Arrange::Grid},
+        {"tops", wardrobe::tops, {-80, 142, 160, 176}, 112, 112, 10, 5, Arrange::Grid},
         {"topsBot", wardrobe::topsBot, {-92, 238, 184, 160}, 160, 150, 12, 4, Arrange::Grid},
         {"sleeves", wardrobe::sleeves, {-116, 168, 232, 188}, 160, 150, 12, 4, Arrange::Grid},
         {"tightSleeves", wardrobe::tightSleeves, {-116, 168, 232, 188}, 200, 162, 14, 3, Arrange::Grid},
@@ -61,7 +61,7 @@ const std::vector<ListArt>& listArt()
          L::kSkirtWindow},
         {"jacket", wardrobe::jackets, {-98, 150, 196, 190}, 72, L::kJacketWindow.height - 4, 6, 0, Arrange::Strip,
          L::kJacketWindow},
-        {"gloves", wardrobe::gloves, {64, 278, 48, 78}, 120, L::kLiftedHeader.height, 12, 0, Arrange::Header},
+        {"gloves", wardrobe::gloves, {64, 278, 48, 78}, 118, L::kLiftedHeader.height, 10, 0, Arrange::Header},
     };
     return rows;
 }
