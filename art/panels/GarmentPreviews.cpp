@@ -57,9 +57,9 @@ const std::vector<ListArt>& listArt()
         {"sleeves", wardrobe::sleeves, {-116, 168, 232, 188}, 160, 150, 12, 4, Arrange::Grid},
         {"tightSleeves", wardrobe::tightSleeves, {-116, 168, 232, 188}, 200, 162, 14, 3, Arrange::Grid},
         {"pants", wardrobe::pants, {-64, 256, 128, 344}, 80, 214, 6, 8, Arrange::Grid},
-        {"skirt", wardrobe::skirts, {-88, 240, 176, 320}, 88, L::kSkirtWindow.height - 4, 8, 0, Arrange::Strip,
+        {"skirt", wardrobe::skirts, {-93, 240, 186, 320}, 88, L::kSkirtWindow.height - 4, 8, 0, Arrange::Strip,
          L::kSkirtWindow},
-        {"jacket", wardrobe::jackets, {-98, 150, 196, 190}, 72, L::kJacketWindow.height - 4, 6, 0, Arrange::Strip,
+        {"jacket", wardrobe::jackets, {-105, 150, 210, 190}, 72, L::kJacketWindow.height - 4, 6, 0, Arrange::Strip,
          L::kJacketWindow},
         {"gloves", wardrobe::gloves, {64, 278, 48, 78}, 118, L::kLiftedHeader.height, 10, 0, Arrange::Header},
     };
@@ -181,6 +181,8 @@ void startUnpatterned(stage::Clip& preview)
 
 // Gives a piece, drawn in doll units, its card and form behind and its mask: the tile, in the
 // piece's own units, centred on the family's region. The same for every preview of a list.
+// A strip's previews reach half the gap into it on either side with an invisible pad, so a
+// swipe that starts between two previews still grabs the strip.
 void decorate(stage::Clip& piece, const ListArt& art)
 {
     const double s = scaleOf(art);
@@ -190,7 +192,15 @@ void decorate(stage::Clip& piece, const ListArt& art)
     const double inset = 3 / s;
     back.append(dressForm({card.x + inset, card.y + inset, card.width - 2 * inset, card.height - 2 * inset}, 1.2 / s));
     piece.addChildAt(shapeNamed("card", std::move(back)), 0);
-    auto& frame = piece.addChild(shapeNamed("frame", menu::roundRect(card, 10 / s, hex(0x000000))));
+    Rect cell = card;
+    if (art.arrange == Arrange::Strip) {
+        const double reach = art.gap / 2 / s;
+        cell = {card.x - reach, card.y, card.width + 2 * reach, card.height};
+        GraphicsData pad;
+        pad.beginFill(menu::ui::kButton).drawRect(cell.x, cell.y, cell.width, cell.height).endFill();
+        piece.addChildAt(shapeNamed("pad", std::move(pad)), 0).setAlpha(0);
+    }
+    auto& frame = piece.addChild(shapeNamed("frame", menu::roundRect(cell, 10 / s, hex(0x000000))));
     piece.setMask(&frame);
     piece.setVisible(true);
     startUnpatterned(piece);
