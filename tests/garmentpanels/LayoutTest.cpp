@@ -180,7 +180,9 @@ TEST_P(SizesTest, ButtonsSwatchesAndPreviewsAreBigEnoughToTap)
         d.openTab(list.tab);
         std::vector<stage::Rect> tiles;
         for (int i = 0; i < list.previews; ++i) {
-            auto b = screenBounds(d.control(std::string(list.list) + ".#" + std::to_string(i)));
+            // The card the preview is drawn on: a strip's previews also reach into the gaps
+            // between them with invisible pads, which take a swipe but draw nothing.
+            auto b = screenBounds(d.control(std::string(list.list) + ".#" + std::to_string(i) + ".card"));
             if (!b) continue;  // scrolled out of a strip's window
             EXPECT_GE(shorterSide(*b), kSwatchPixels) << list.list << " " << i;
             tiles.push_back(*b);
