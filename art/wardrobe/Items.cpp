@@ -144,11 +144,11 @@ void parasol(HeldItem& it)  // an open parasol held up beside her; shaft, crook,
     const Ink ink{hex(0xf4b6c8), hex(0xa64d6c)}, wood{hex(0x6b4a33), hex(0x6b4a33)};
     // The shaft runs from the fist up and out to the canopy's rim, clear of the arm, and the
     // canopy stands square to it beside her head, outside the hair's reach.
-    const Point hub{130, 142};
+    const Point hub{122, 144};
     const double dx = hub.x - kGrip.x, dy = kGrip.y - hub.y, length = std::hypot(dx, dy);
     const Point up{dx / length, -dy / length};
     const double tilt = std::atan2(dx, dy) * 180 / M_PI;
-    constexpr double r = 50, h = 42, dip = 8;
+    constexpr double r = 47, h = 40, dip = 8;
     constexpr int kScallops = 6;
     auto canopy = [&](const Path& p) { return turned(p, hub, tilt); };
     auto rim = [&](int k) { return Point{hub.x - r + 2 * r * k / kScallops, hub.y}; };
@@ -417,7 +417,7 @@ Hand itemHand(int item) { return item >= 1 && item <= int(rows().size()) ? rows(
 std::optional<stage::Rect> previewFrame(int item)
 {
     switch (item) {
-        case 4: return stage::Rect{74, 86, 112, 96};   // the parasol's canopy and the top of its shaft
+        case 4: return stage::Rect{68, 90, 108, 94};   // the parasol's canopy and the top of its shaft
         case 8: return stage::Rect{110, 162, 56, 80};  // the balloon and the top of its string
         default: return std::nullopt;
     }
