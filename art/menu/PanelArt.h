@@ -14,11 +14,12 @@ namespace art::menu {
 
 // The tool column of the draggie panels: x and the centre y of each of the six tool buttons and
 // of the clear button, in menu units, as the art places them (the tablet's layout; on phones the
-// character moves them). Beside the doll and above the panel card, so they never cover the
-// palette.
+// character moves them by half the menu's y: up by as much as 152 units on a tall phone, down
+// by 60 on a standard phone as wide as 2:3). Beside the doll and above the panel card after
+// either move, so they never cover the tabs or the palette.
 inline constexpr double kToolX = 350;
 inline constexpr double kClearX = -350;
-inline constexpr double kToolTopY = 230;
+inline constexpr double kToolTopY = 150;
 inline constexpr double kToolPitch = 88;
 
 // Panel n (3 to 17) as the menu shell draws it.

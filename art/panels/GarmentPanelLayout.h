@@ -10,14 +10,16 @@
 //   │                            │    │ 18 pattern swatches in two rows      reset   │
 //   └────────────────────────────┘    └──────────────────────────────────────────────┘
 //
-// Panels whose previews share the panel with the style controls put them in the header row,
-// between the arrows: panel 8's skirt strip in place of its title; panel 9's jacket tab lifts
-// its tab row and card (the system's numbers), and the jacket strip takes the row it frees;
-// panel 10's four gloves sit two on each side of its title. The strips' previews frame their
-// families' regions to the row's height, and their windows cut off the longest pieces' hems.
-// Buttons are at least 86 units (44 pixels), swatches, previews and the buttons of the style
-// block's alpha rows at least 62 (32 pixels); previews and swatches keep a few units between
-// them for a selection ring.
+// Panels whose previews share the panel with the style controls show them above the style block,
+// between the arrows: panel 9's jacket tab lifts its tab row and card (the system's numbers),
+// and the jacket strip takes the header row it frees; panels 8 and 10, which have no tabs, take
+// a card lifted as far and show their previews at full height in the lifted header, the skirt
+// strip and the four gloves in place of the title. The strips' previews frame their families'
+// regions to the row's height, and their windows cut off the longest pieces' hems.
+// Buttons are at least 86 units (44 pixels), swatches and previews at least 62 (32 pixels); the
+// style block's alpha buttons are drawn at swatch size, and each takes the taps of its whole
+// cell, 80 x 72 units: three strip rows and the palette fill the block, so a row is no taller.
+// Previews and swatches keep a few units between them for a selection ring.
 #pragma once
 
 #include "art/menu/MenuKit.h"
@@ -28,30 +30,41 @@ namespace art::garmentpanels::layout {
 
 using stage::Rect;
 
-// Below the kit's header row, inside its card's inner line.
-inline constexpr Rect kContent{-348, 818, 696, 368};
 inline constexpr double kTabCentreY = menu::kTabRow.y + menu::kTabRow.height / 2;
 inline constexpr double kCardTop = menu::kPanelBox.y, kCardBottom = menu::kPanelBox.y + menu::kPanelBox.height;
+// Below the kit's header row, down to its card's inner line (10 units inside its edge).
+inline constexpr Rect kContent{-348, 818, 696, kCardBottom - 10 - 818};
 // How far panel 9's jacket tab lifts the tab row and the card.
 inline constexpr double kLift = assets::garments::kCollarTabsY - assets::garments::kJacketTabsY;
 
 // ---- Pieces ---------------------------------------------------------------------------------
-inline constexpr Rect kSkirtWindow{-150, 730, 300, 82};
+// The card of panels 8 and 10 and of panel 9's jacket tab: the kit's, one lift taller.
+inline constexpr Rect kLiftedCard{menu::kPanelBox.x, kCardTop - kLift, menu::kPanelBox.width,
+                                  kCardBottom - kCardTop + kLift};
+// Their previews, from just inside the lifted card's top to the header row's foot, between the
+// arrows (which stand at the header row's ends).
+inline constexpr Rect kLiftedHeader{-254, kLiftedCard.y + 12, 508, menu::kHeaderRow.y + menu::kHeaderRow.height - 2
+                                                                       - (kLiftedCard.y + 12)};
+inline constexpr Rect kSkirtWindow{-150, kLiftedHeader.y, 300, kLiftedHeader.height};
 inline constexpr Rect kJacketWindow{-150, 740, 300, 72};
-inline constexpr double kHeaderTilesTop = 731, kHeaderTileHeight = 78;  // panel 10's gloves
 inline constexpr double kStripEndGap = 4;  // the strip's end, after its last preview
 
 // ---- The style block ------------------------------------------------------------------------
-inline constexpr double kRowTop = 818, kRowPitch = 76, kRowHeight = 74;
-inline constexpr double kWindowHeight = 64;          // a strip's swatches, squeezed from the kit's 76
+// Three strip rows from the header row down, the pattern palette's swatches resting 8 units
+// above the card's inner line (10 units inside its edge).
+inline constexpr double kRowTop = 818, kRowPitch = 74, kRowHeight = 72;
+inline constexpr double kWindowHeight = 62;          // a strip's swatches, squeezed from the kit's 76
 inline constexpr double kBadgeLeft = -346, kBadgeWidth = 40;
 inline constexpr double kWindowLeft = -300;          // 300 units wide: the swipe's window
-inline constexpr double kAlphaLeft = 10, kAlphaPitch = 66, kAlphaChip = 62, kAlphaMargin = 7;
-inline constexpr double kGoldX = 290;
-inline constexpr double kPaletteLeft = -346, kPaletteTop = 1050;
+inline constexpr double kAlphaLeft = 10, kAlphaPitch = 80, kAlphaChip = 62, kAlphaMargin = 9;
+inline constexpr double kPaletteLeft = -346;
 inline constexpr double kSwatchPitch = 66, kSwatch = 62;
-inline constexpr int kPaletteColumns = 9;
+inline constexpr int kPaletteColumns = 9, kPaletteRows = 2;
+inline constexpr double kPaletteTop = kCardBottom - 10 - 8 - (kSwatchPitch - kSwatch) / 2 - (kPaletteRows - 1) * kSwatchPitch
+                                      - kSwatch;
 inline constexpr double kResetGap = 10;
+// The gold button stands over the palette's reset, in the column right of the alpha rows.
+inline constexpr double kGoldX = kPaletteLeft + kPaletteColumns * kSwatchPitch + kResetGap + menu::kMinButton / 2;
 
 // Centre y of style row r (0: fill, 1: pattern layer 1, 2: pattern layer 2).
 constexpr double rowCentre(int r) { return kRowTop + kRowHeight / 2 + r * kRowPitch; }

@@ -62,8 +62,8 @@ GraphicsData cardOver(Rect box)
     return g;
 }
 
-constexpr Rect kLiftedCard{menu::kPanelBox.x, L::kCardTop - L::kLift, menu::kPanelBox.width,
-                           L::kCardBottom - L::kCardTop + L::kLift};
+// The lifted card of panels 8 and 10, a picture no handler looks up.
+constexpr const char* kLiftedCardName = "liftedCard";
 
 // A chevron that says a strip scrolls on, right of its window.
 GraphicsData scrollHint(Rect window)
@@ -90,6 +90,8 @@ void addPreviewLists(stage::Clip& panel, int n, stage::AssetLibrary& library)
         auto& node = panel.addChild(std::move(made));
         const Rect window = garmentpanels::windowOf(list);
         if (window.isEmpty()) continue;
+        // Previews above the style block, on a panel without tabs, take the title's place.
+        if (assets::menu::kTabsOfPanel[size_t(n)] == 0) hideTitle(panel);
         if (!list.scrolls) {
             auto& mask = panel.addChild(shapeOf(menu::roundRect(window, 8, Rgba::fromHex(0x000000)),
                                                 node.name() + std::string(g::kWindowSuffix)));
@@ -97,8 +99,6 @@ void addPreviewLists(stage::Clip& panel, int n, stage::AssetLibrary& library)
             continue;
         }
         garmentpanels::addStripWindow(panel, node, window, shown);
-        // A strip lies in the header row: on a panel without tabs, where the title would be.
-        if (assets::menu::kTabsOfPanel[size_t(n)] == 0) hideTitle(panel);
         // The hint that a strip scrolls on: panel 9's is a control of its own (`arrow`), which
         // its tabs show and hide; the others' is part of the strip's well.
         if (list.panel == g::kCollarPanel) {
@@ -156,14 +156,14 @@ void addBackdrop(stage::Clip& panel)
     const double originY = L::kTabCentreY + (g::kCollarBackdropY - g::kCollarTabsY);
     auto backdrop = std::make_unique<stage::Container>();
     backdrop->setName(std::string(g::kBackdrop));
-    backdrop->addChild(shapeOf(cardOver({kLiftedCard.x, L::kCardTop - originY, kLiftedCard.width,
-                                         kLiftedCard.height}),
+    backdrop->addChild(shapeOf(cardOver({L::kLiftedCard.x, L::kCardTop - originY, L::kLiftedCard.width,
+                                         L::kLiftedCard.height}),
                                "card"));
     backdrop->setY(originY);
     auto& node = panel.addChildAt(std::move(backdrop), 1);  // just above the kit's card
     constexpr double kCut = 6;  // above the kit card's bottom: its rim and corners show
-    const Rect window{kLiftedCard.x - 4, kLiftedCard.y - 10, kLiftedCard.width + 8,
-                      L::kCardBottom - kCut - (kLiftedCard.y - 10)};
+    const Rect window{L::kLiftedCard.x - 4, L::kLiftedCard.y - 10, L::kLiftedCard.width + 8,
+                      L::kCardBottom - kCut - (L::kLiftedCard.y - 10)};
     auto& mask = panel.addChild(shapeOf(menu::roundRect(window, 28, Rgba::fromHex(0x000000)),
                                         std::string(g::kBackdrop) + std::string(g::kWindowSuffix)));
     node.setMask(&mask);
@@ -177,6 +177,9 @@ void addGarmentControls(stage::Clip& panel, int n, stage::AssetLibrary& library)
     for (const auto& row : g::kGarments)
         if (row.panel == n) garment = &row;
     if (!garment) return;
+    // A panel without tabs shows its previews over the style block: on the lifted card, just
+    // above the kit's (whose shadow and rim it repeats, so it hides it whole).
+    if (garment->styleTab == 0) panel.addChildAt(shapeOf(cardOver(L::kLiftedCard), kLiftedCardName), 1);
     if (n == g::kCollarPanel) {
         addBackdrop(panel);
         addCollarTab(panel);

@@ -48,19 +48,20 @@ const std::vector<ListArt>& listArt()
 {
     // Regions from the body template's anchors: tops from the neck to below the hip, lower
     // tops from the waist to a tunic's hem, sleeves from the shoulders to the hands, pants from
-    // the waist to the soles, skirts from the waist to below a midi's hem, jackets from the neck
-    // to a long coat's thigh, one glove on the right hand and forearm.
+    // the waist to the soles, skirts from the waist to a maxi's hem, jackets from the neck to the
+    // hips (a long coat's skirt and the cuffs run on below), one glove on the right hand and the
+    // forearm up to a long glove's cuff.
     static const std::vector<ListArt> rows = {
-        {"tops", wardrobe::tops, {-80, 142, 160, 176}, 112, 114, 12, 5, Arrange::Grid},
+        {"tops", wardrobe::tops, {-80, 142, 160, 176}, 112, 112, 10, 5, Arrange::Grid},
         {"topsBot", wardrobe::topsBot, {-92, 238, 184, 160}, 160, 150, 12, 4, Arrange::Grid},
         {"sleeves", wardrobe::sleeves, {-116, 168, 232, 188}, 160, 150, 12, 4, Arrange::Grid},
         {"tightSleeves", wardrobe::tightSleeves, {-116, 168, 232, 188}, 200, 162, 14, 3, Arrange::Grid},
         {"pants", wardrobe::pants, {-64, 256, 128, 344}, 80, 214, 6, 8, Arrange::Grid},
-        {"skirt", wardrobe::skirts, {-100, 255, 200, 265}, 64, L::kSkirtWindow.height - 4, 6, 0, Arrange::Strip,
+        {"skirt", wardrobe::skirts, {-93, 240, 186, 320}, 88, L::kSkirtWindow.height - 4, 8, 0, Arrange::Strip,
          L::kSkirtWindow},
-        {"jacket", wardrobe::jackets, {-110, 145, 220, 250}, 64, L::kJacketWindow.height - 4, 6, 0, Arrange::Strip,
+        {"jacket", wardrobe::jackets, {-105, 150, 210, 190}, 72, L::kJacketWindow.height - 4, 6, 0, Arrange::Strip,
          L::kJacketWindow},
-        {"gloves", wardrobe::gloves, {60, 270, 56, 92}, 70, L::kHeaderTileHeight, 6, 0, Arrange::Header},
+        {"gloves", wardrobe::gloves, {64, 278, 48, 78}, 118, L::kLiftedHeader.height, 10, 0, Arrange::Header},
     };
     return rows;
 }
@@ -100,14 +101,10 @@ std::vector<Rect> tilesOf(const ListArt& art, int count)
                                  art.window.y + (art.window.height - art.tileHeight) / 2, art.tile, art.tileHeight});
             break;
         case Arrange::Header: {
-            // Two on each side of the panel's title, which keeps the centre.
-            constexpr double kTitleHalf = 92;
-            for (int i = 0; i < count; ++i) {
-                const int side = i < count / 2 ? -1 : 1, k = side < 0 ? count / 2 - 1 - i : i - count / 2;
-                const double inner = kTitleHalf + k * (art.tile + art.gap);
-                const double x = side < 0 ? -inner - art.tile : inner;
-                tiles.push_back({x, L::kHeaderTilesTop, art.tile, art.tileHeight});
-            }
+            // One row across the lifted header, in place of the panel's title.
+            const double width = count * art.tile + (count - 1) * art.gap;
+            for (int i = 0; i < count; ++i)
+                tiles.push_back({-width / 2 + i * (art.tile + art.gap), L::kLiftedHeader.y, art.tile, art.tileHeight});
             break;
         }
     }
@@ -184,6 +181,8 @@ void startUnpatterned(stage::Clip& preview)
 
 // Gives a piece, drawn in doll units, its card and form behind and its mask: the tile, in the
 // piece's own units, centred on the family's region. The same for every preview of a list.
+// A strip's previews reach half the gap into it on either side with an invisible pad, so a
+// swipe that starts between two previews still grabs the strip.
 void decorate(stage::Clip& piece, const ListArt& art)
 {
     const double s = scaleOf(art);
@@ -193,7 +192,15 @@ void decorate(stage::Clip& piece, const ListArt& art)
     const double inset = 3 / s;
     back.append(dressForm({card.x + inset, card.y + inset, card.width - 2 * inset, card.height - 2 * inset}, 1.2 / s));
     piece.addChildAt(shapeNamed("card", std::move(back)), 0);
-    auto& frame = piece.addChild(shapeNamed("frame", menu::roundRect(card, 10 / s, hex(0x000000))));
+    Rect cell = card;
+    if (art.arrange == Arrange::Strip) {
+        const double reach = art.gap / 2 / s;
+        cell = {card.x - reach, card.y, card.width + 2 * reach, card.height};
+        GraphicsData pad;
+        pad.beginFill(menu::ui::kButton).drawRect(cell.x, cell.y, cell.width, cell.height).endFill();
+        piece.addChildAt(shapeNamed("pad", std::move(pad)), 0).setAlpha(0);
+    }
+    auto& frame = piece.addChild(shapeNamed("frame", menu::roundRect(cell, 10 / s, hex(0x000000))));
     piece.setMask(&frame);
     piece.setVisible(true);
     startUnpatterned(piece);

@@ -114,7 +114,8 @@ std::unique_ptr<stage::Node> makePalette(const Swatches& swatches)
                             inset + (i / L::kPaletteColumns) * L::kSwatchPitch);
         palette->addChild(std::move(swatch));
     }
-    const int rows = (g::kPatterns + L::kPaletteColumns - 1) / L::kPaletteColumns;
+    constexpr int rows = (g::kPatterns + L::kPaletteColumns - 1) / L::kPaletteColumns;
+    static_assert(rows == L::kPaletteRows, "the layout places the palette by its rows");
     auto reset = menu::makeRoundButton(std::string(g::kReset), icons::turn(24, menu::ui::kInk, false));
     reset->setPosition(L::kPaletteColumns * L::kSwatchPitch + L::kResetGap + menu::kMinButton / 2,
                        rows * L::kSwatchPitch / 2);

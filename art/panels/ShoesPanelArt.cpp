@@ -14,6 +14,7 @@
 // assets/ShoesPanelContract.h (names), art/panels/ColourStrips.h, FacePanelArt.cpp.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,18 +72,19 @@ std::string wellOf(std::string_view control) { return std::string(control) + std
 
 // ---- Previews ------------------------------------------------------------------------------
 
-// A preview: the doll's piece of this design, framed on its own bounds inside `card`, with an
-// invisible pad over the card and its margin (opacity 0 is still hit) as its first child, and for an item the
-// hand that holds it on top (the item leaves the hand's shape clear for the fingers). The
-// piece's sub-layers keep the doll's placement; only the preview itself is scaled and moved.
+// A preview: the doll's piece of this design, framed on its own bounds inside `card` (or on
+// `frame`, the part of it that reads, masked to the card), with an invisible pad over the card
+// and its margin (opacity 0 is still hit) as its first child, and for an item the hand that
+// holds it on top (the item leaves the hand's shape clear for the fingers). The piece's
+// sub-layers keep the doll's placement; only the preview itself is scaled and moved.
 std::unique_ptr<stage::Clip> preview(const std::string& name, const Layer& designs, int design, bool lines2, Rect card,
-                                     const GraphicsData* hand)
+                                     const GraphicsData* hand, std::optional<Rect> frame = std::nullopt)
 {
     auto piece = makePiece(name, designs, design);
     if (!lines2)
         if (stage::Node* second = piece->childByName(d::kLines2)) piece->removeChild(*second);
     if (hand) piece->addChild(shapeNamed("hand", *hand));
-    const Rect b = piece->localBounds();
+    const Rect b = frame ? *frame : piece->localBounds();
     const double inner = std::min((card.width - 2 * kDesignMargin) / b.width, (card.height - 2 * kDesignMargin) / b.height);
     const double scale = std::min(inner, kMaxPreviewScale);
     // The pad reaches over the ring's margin too, so the tap target is the card's whole slot.
@@ -90,9 +92,31 @@ std::unique_ptr<stage::Clip> preview(const std::string& name, const Layer& desig
     GraphicsData pad;
     pad.beginFill(ui::kButton).drawRect(b.x + b.width / 2 - padW / 2, b.y + b.height / 2 - padH / 2, padW, padH).endFill();
     piece->addChildAt(shapeNamed("pad", std::move(pad)), 0).setAlpha(0);
+    if (frame) {
+        // The card's inside, in the piece's units: the rest of the item stays hidden.
+        const double w = (card.width - 4) / scale, h = (card.height - 4) / scale;
+        auto& mask = piece->addChild(shapeNamed("frame", roundRect({b.x + b.width / 2 - w / 2, b.y + b.height / 2 - h / 2, w, h},
+                                                                   10 / scale, ui::kButton)));
+        piece->setMask(&mask);
+    }
     piece->setScale(scale);
     piece->setPosition(card.x + card.width / 2 - scale * (b.x + b.width / 2), card.y + card.height / 2 - scale * (b.y + b.height / 2));
     return piece;
+}
+
+// What an item's thumbnail frames, in the right hand's units: the part the wardrobe names, or
+// the item with the fist that holds it, so the item and not the arm fills the card.
+std::optional<Rect> heldFrame(const Layer& designs, int item)
+{
+    if (auto frame = wardrobe::previewFrame(item)) return frame;
+    constexpr Rect kFist{wardrobe::kGrip.x - 13, wardrobe::kGrip.y - 16, 26, 30};
+    Rect b = kFist;
+    for (std::string_view part : {d::kShapes, d::kLines, d::kLines2})
+        if (const DesignLayer* layer = designs.sub(part)) {
+            const Rect r = layer->design(item).bounds();
+            if (!r.isEmpty()) b = b.united(wardrobe::itemHand(item) == wardrobe::Hand::Left ? Rect{-r.right(), r.y, r.width, r.height} : r);
+        }
+    return b;
 }
 
 struct PreviewRow {
@@ -117,8 +141,12 @@ void addPreviews(stage::Clip& panel, const PreviewRow& row)
         const Rect card{kLeft + column * row.slot + kRing, kRowTop[0] + line * (row.rowHeight + kRowGap) + kRing,
                         row.slot - 2 * kRing, row.rowHeight - 2 * kRing};
         cards.append(roundRectOutlined(card, 12, ui::kButton, 2, ui::kPanelEdge));
-        const GraphicsData hand = wardrobe::previewHand(wardrobe::itemHand(i + 1));
-        list->addChild(preview(row.nameOf(i + 1), row.designs, i + 1, row.hasLines2(i + 1), card, row.held ? &hand : nullptr));
+        const wardrobe::Hand which = wardrobe::itemHand(i + 1);
+        const GraphicsData hand = wardrobe::previewHand(which);
+        std::optional<Rect> frame = row.held ? heldFrame(row.designs, i + 1) : std::nullopt;
+        if (frame && which == wardrobe::Hand::Left) frame->x = -frame->right();  // mirrored with the item
+        list->addChild(preview(row.nameOf(i + 1), row.designs, i + 1, row.hasLines2(i + 1), card, row.held ? &hand : nullptr,
+                               frame));
     }
     auto well = shapeNamed(wellOf(row.name), std::move(cards));
     well->setVisible(row.shown);

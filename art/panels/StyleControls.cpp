@@ -1,5 +1,6 @@
 #include "art/panels/StyleControls.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ void addStyleRow(stage::Clip& panel, int row, Layer layer, std::string_view colo
     addStripWindow(panel, node, window, shown, &badge, digitOf(layer));
     if (alpha.empty()) return;
     addAlphaRow(panel, alpha, g::kAlphaSteps, L::kAlphaLeft + L::kAlphaMargin + L::kAlphaChip / 2, cy, L::kAlphaChip,
-                L::kAlphaPitch, badgeIcon(layer, 17, menu::ui::kButton, kAccent), shown);
+                L::kAlphaPitch, badgeIcon(layer, 17, menu::ui::kButton, kAccent), shown, L::kRowHeight);
 }
 
 }  // namespace
@@ -92,14 +93,17 @@ void addStripWindow(stage::Clip& panel, stage::Node& strip, Rect window, bool sh
 }
 
 void addAlphaRow(stage::Clip& panel, std::string_view name, std::span<const double> steps, double x, double y,
-                 double size, double pitch, const GraphicsData& icon, bool shown)
+                 double size, double pitch, const GraphicsData& icon, bool shown, double cellHeight)
 {
+    const double padHeight = cellHeight > 0 ? cellHeight : size + 8;
     const double half = size / 2, round = size * 0.26;
     // The well: a sunken row with checks under every button, so a faint button shows its
-    // see-through by the checks it lets through.
+    // see-through by the checks it lets through. Given a cell height, it keeps to it, so the
+    // wells of rows stacked a cell apart do not meet.
     const double margin = (pitch - size) / 2 + 5;
+    const double marginY = cellHeight > 0 ? std::min(margin, (cellHeight - size) / 2) : margin;
     const double width = double(steps.size() - 1) * pitch + size + 2 * margin;
-    const Rect box{x - half - margin, y - half - margin, width, size + 2 * margin};
+    const Rect box{x - half - margin, y - half - marginY, width, size + 2 * marginY};
     GraphicsData back = menu::roundRectOutlined(box, 14, menu::ui::kWell, 2, menu::ui::kPanelEdge);
     for (size_t i = 0; i < steps.size(); ++i) {
         const double cx = x + double(i) * pitch;
@@ -117,7 +121,7 @@ void addAlphaRow(stage::Clip& panel, std::string_view name, std::span<const doub
         button->setName(std::string(name) + std::to_string(i));
         // An invisible pad over the whole cell takes the taps between the buttons too.
         GraphicsData pad;
-        pad.beginFill(menu::ui::kButton).drawRect(-pitch / 2, -half - 4, pitch, size + 8).endFill();
+        pad.beginFill(menu::ui::kButton).drawRect(-pitch / 2, -padHeight / 2, pitch, padHeight).endFill();
         button->addChild(shapeOf(std::move(pad), "pad")).setAlpha(0);
         GraphicsData chip;
         chip.lineStyle(3, kAccentDark).beginFill(kAccent);

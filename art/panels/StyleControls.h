@@ -31,8 +31,9 @@ void addStripWindow(stage::Clip& panel, stage::Node& strip, stage::Rect window, 
 
 // An alpha row named `name` with one button per opacity, centred at (x, y) of the first button,
 // `pitch` apart, each `size` units and drawn at the opacity it applies, over checks that show
-// through the fainter ones (its well). `icon` is drawn on every button.
+// through the fainter ones (its well). `icon` is drawn on every button. Each button takes the
+// taps of its whole cell, `pitch` wide and `cellHeight` high (0: a little more than `size`).
 void addAlphaRow(stage::Clip& panel, std::string_view name, std::span<const double> steps, double x, double y,
-                 double size, double pitch, const stage::GraphicsData& icon, bool shown);
+                 double size, double pitch, const stage::GraphicsData& icon, bool shown, double cellHeight = 0);
 
 }  // namespace art::garmentpanels

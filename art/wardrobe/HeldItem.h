@@ -5,10 +5,12 @@
 // Peers: Fitting.h, Items.cpp.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "art/kit/Path.h"
 #include "art/kit/Palette.h"
+#include "stage/Geometry.h"
 #include "stage/Graphics.h"
 
 namespace art::wardrobe {
@@ -26,6 +28,10 @@ bool insideHand(Point p);
 // there is no doll (a panel's preview), from a little above the wrist.
 Hand itemHand(int item);
 stage::GraphicsData previewHand(Hand hand);
+// The part of item n a thumbnail frames, in the right hand's units (mirrored with the item),
+// for the items that reach far from the hand and would read too small framed whole (the
+// parasol's canopy, the balloon); nothing for the others.
+std::optional<stage::Rect> previewFrame(int item);
 
 class HeldItem {
 public:

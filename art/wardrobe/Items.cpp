@@ -3,8 +3,9 @@
 // strap, handle or trim that the shoes' colour strip recolours). Each is drawn for the right
 // hand (HeldItem.h keeps the fingers over its handle) and put in one hand or the other: the
 // right hand holds what points up and out (bouquet, ice cream, balloon, wand, lollipop, cup,
-// phone), the left what hangs down (bag, umbrella, book, teddy, tote, camera, puppy purse),
-// each at its own reach and angle so several worn together fan out rather than pile up.
+// phone), the left what hangs down (bag, book, teddy, tote, camera, puppy purse) and the
+// parasol held up beside her head, each at its own reach and angle so several worn together
+// fan out rather than pile up.
 // Peers: HeldItem.h, art/doll/GarmentLayers.h (itemHasLines2).
 #include <cmath>
 #include <functional>
@@ -138,28 +139,59 @@ void bouquet(HeldItem& it)  // roses in paper, stems through the fist; the ribbo
     it.stroke2(segment({101, 331}, {99, 339}), 1.2, ribbon.line);
 }
 
-void umbrella(HeldItem& it)  // furled, hanging from its handle down to the ground; handle and tip in lines2
+void parasol(HeldItem& it)  // an open parasol held up beside her; shaft, crook, finial and rib tips in lines2
 {
-    const Ink ink{hex(0x9fc4e2), hex(0x3e6c91)}, handle{hex(0x6b4a33), hex(0x6b4a33)};
-    const Point top{94, 360}, tip{104, 566};
-    Path canopy;
-    canopy.moveTo(top).cubicTo({101, 400}, {103.5, 470}, {tip.x - 0.5, tip.y - 14});
-    canopy.cubicTo({tip.x - 3, tip.y - 20}, {88, 470}, {91.5, 400}).lineTo(top).close();
-    it.part(canopy, ink.fill, ink.line);
-    for (double t : {0.35, 0.65}) {
-        Path fold;
-        fold.moveTo(lerp(top, {96, 380}, 1)).cubicTo({96 + t * 5, 430}, {98 + t * 3, 490}, {tip.x - 1.5, tip.y - 16});
-        it.stroke(fold, 0.8, ink.soft(0.45));
+    const Ink ink{hex(0xf4b6c8), hex(0xa64d6c)}, wood{hex(0x6b4a33), hex(0x6b4a33)};
+    // The shaft runs from the fist up and out to the canopy's rim, clear of the arm, and the
+    // canopy stands square to it beside her head, outside the hair's reach.
+    const Point hub{122, 144};
+    const double dx = hub.x - kGrip.x, dy = kGrip.y - hub.y, length = std::hypot(dx, dy);
+    const Point up{dx / length, -dy / length};
+    const double tilt = std::atan2(dx, dy) * 180 / M_PI;
+    constexpr double r = 47, h = 40, dip = 8;
+    constexpr int kScallops = 6;
+    auto canopy = [&](const Path& p) { return turned(p, hub, tilt); };
+    auto rim = [&](int k) { return Point{hub.x - r + 2 * r * k / kScallops, hub.y}; };
+    // A meridian of the dome, from its top to the rim at x (an ellipse's quarter).
+    auto meridian = [&](Path& p, double x) {
+        p.cubicTo({hub.x + (x - hub.x) * 0.552, hub.y - h}, {x, hub.y - h * 0.552}, {x, hub.y});
+    };
+    // The dome's left half, from the rim at x up to its top.
+    auto upTo = [&](Path& p, double x) {
+        p.cubicTo({x, hub.y - h * 0.552}, {hub.x + (x - hub.x) * 0.552, hub.y - h}, {hub.x, hub.y - h});
+    };
+    // The scalloped edge from rim point `from` back to rim point `to`.
+    auto scallops = [&](Path& p, int from, int to) {
+        for (int k = from; k > to; --k) p.curveTo({(rim(k).x + rim(k - 1).x) / 2, hub.y + 2 * dip}, rim(k - 1));
+    };
+    Path dome;
+    dome.moveTo({hub.x, hub.y - h});
+    meridian(dome, hub.x + r);
+    scallops(dome, kScallops, 0);
+    upTo(dome, hub.x - r);
+    it.part(canopy(dome.close()), ink.fill, ink.line);
+    // The two panels away from the light, and the ribs between the panels.
+    Path shade;
+    shade.moveTo({hub.x, hub.y - h});
+    meridian(shade, hub.x + r);
+    scallops(shade, kScallops, kScallops - 2);
+    upTo(shade, rim(kScallops - 2).x);
+    it.fillLine(canopy(shade.close()), ink.shade());
+    for (int k = 1; k < kScallops; ++k) {
+        Path rib;
+        rib.moveTo({hub.x, hub.y - h});
+        meridian(rib, rim(k).x);
+        it.stroke(canopy(rib), 1.1, ink.soft(0.7));
     }
-    it.fillLine(band({{95.5, 380}, {99, 450}, {101.5, 520}}, 3, 0.4), ink.shade());
-    Path grip;  // the handle, out of the bottom of the fist down to the canopy
-    grip.moveTo({92.8, 336}).lineTo({94, 362});
-    it.stroke2(grip, 3, handle.line);
-    it.stroke2(segment({tip.x - 1, tip.y - 14}, tip), 1.6, handle.line);
-    Path strap;
-    strap.moveTo({94, 430}).lineTo({102, 432}).lineTo({101.8, 437}).lineTo({93.8, 435}).close();
-    it.fill(strap, ink.fill).stroke2(strap, 1, handle.line);
-    it.fill2(Path::ellipse({99.5, 434.3}, 1.2, 1.2), handle.line);
+    // The wooden parts: the finial, the rib tips, the shaft through the fist and its crook.
+    it.fill2(canopy(Path::ellipse({hub.x, hub.y - h - 3.5}, 2.6, 3.6)), wood.line);
+    for (int k = 0; k <= kScallops; ++k) it.fill2(canopy(Path::ellipse(rim(k), 1.5, 1.5)), wood.line);
+    const Point foot{kGrip.x - up.x * 13, kGrip.y - up.y * 13};
+    it.stroke2(segment(hub, foot), 2.2, wood.line);
+    Path crook;
+    crook.moveTo(foot).cubicTo({foot.x - 1, foot.y + 6}, {foot.x + 3, foot.y + 10}, {foot.x + 7, foot.y + 8});
+    crook.cubicTo({foot.x + 10, foot.y + 6}, {foot.x + 10, foot.y + 2}, {foot.x + 8.5, foot.y});
+    it.stroke2(crook, 3, wood.line);
 }
 
 void book(HeldItem& it)  // held by its top edge, hanging; spine and ribbon marker in lines2
@@ -370,7 +402,7 @@ void puppyPurse(HeldItem& it)  // a round purse with a puppy's face on a long ch
 const std::vector<ItemRow>& rows()
 {
     static const std::vector<ItemRow> r = {
-        {Hand::Left, bag},      {Hand::Right, phone},    {Hand::Right, bouquet}, {Hand::Left, umbrella},
+        {Hand::Left, bag},      {Hand::Right, phone},    {Hand::Right, bouquet}, {Hand::Left, parasol},
         {Hand::Left, book},     {Hand::Right, iceCream}, {Hand::Left, teddy},    {Hand::Right, balloon},
         {Hand::Right, wand},    {Hand::Left, tote},      {Hand::Right, lollipop}, {Hand::Left, camera},
         {Hand::Right, teaCup},  {Hand::Left, puppyPurse},
@@ -381,6 +413,15 @@ const std::vector<ItemRow>& rows()
 }  // namespace
 
 Hand itemHand(int item) { return item >= 1 && item <= int(rows().size()) ? rows()[size_t(item - 1)].hand : Hand::Right; }
+
+std::optional<stage::Rect> previewFrame(int item)
+{
+    switch (item) {
+        case 4: return stage::Rect{68, 90, 108, 94};   // the parasol's canopy and the top of its shaft
+        case 8: return stage::Rect{110, 162, 56, 80};  // the balloon and the top of its string
+        default: return std::nullopt;
+    }
+}
 
 const Layer& items()
 {

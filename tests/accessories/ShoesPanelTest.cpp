@@ -233,6 +233,29 @@ TEST_P(ShoeTabsTest, ATabShowsItsControlsWithTheirWellsAndLeavesTheSecondShoeAlp
 
 INSTANTIATE_TEST_SUITE_P(Tabs, ShoeTabsTest, testing::ValuesIn(kTabs), caseName<TabCase>);
 
+// Every item reads on its thumbnail at the tall phone's size: the item's own drawing, as far
+// as its card shows it, spans a good part of the card both ways, so no item is a thin stroke
+// or a speck beside the hand that holds it.
+TEST_F(ShoesPanel, EveryItemFillsAGoodPartOfItsThumbnail)
+{
+    ASSERT_TRUE(tap("tab2"));
+    constexpr double kShare = 0.22;  // of the card's shorter side: about 10 pixels
+    for (int n = 1; n <= 14; ++n) {
+        stage::Node& preview = control("items." + item(n));
+        const stage::Rect card = control("itemsWell").boundsIn(&h.root());
+        stage::Rect fill = control("items." + item(n) + ".shapes").boundsIn(&h.root());
+        fill = fill.united(control("items." + item(n) + ".lines").boundsIn(&h.root()));
+        if (const stage::Node* mask = preview.mask()) {
+            const stage::Rect m = mask->boundsIn(&h.root());
+            const double x = std::max(fill.x, m.x), y = std::max(fill.y, m.y);
+            fill = {x, y, std::min(fill.right(), m.right()) - x, std::min(fill.bottom(), m.bottom()) - y};
+        }
+        // One card's side: the cards stand seven across the well.
+        const double cardSide = std::min(card.width / 7, preview.boundsIn(&h.root()).height);
+        EXPECT_GE(std::min(fill.width, fill.height), kShare * cardSide) << item(n) << " reads too small: " << fill.width << " x " << fill.height;
+    }
+}
+
 TEST_F(ShoesPanel, OpeningAttachesEveryHandlerAndClosingDetachesThem)
 {
     const std::vector<std::pair<std::string, std::string>> clicks = {

@@ -1,7 +1,7 @@
 // The garment panels laid out as a player sees them: on every tab of panels 4 to 10, at the
 // tablet's, the tall phone's and the standard phone's display sizes, every control the tab shows
-// lies on the display and no two of them overlap; panel 9's card stays behind its tab row
-// wherever the tab row goes; and at 375x812 the buttons are 44 pixels or more, the swatches,
+// lies on the display and no two of them, nor the menu's arrows, overlap; panel 9's card stays
+// behind its tab row wherever the tab row goes; and at 375x812 the buttons are 44 pixels or more, the swatches,
 // previews and alpha buttons 32, with room between neighbours for a selection ring.
 #include <gtest/gtest.h>
 
@@ -61,10 +61,14 @@ TEST_P(TabLayoutTest, EveryControlOfTheTabIsOnTheDisplayAndApartFromTheOthers)
             if (auto b = screenBounds(*well)) expectOnDisplay(name + "'s well", *b);
         shown.emplace_back(name, *bounds);
     }
+    // The menu's arrows stand at the ends of the header row, beside whatever the panel shows there.
+    for (const char* arrow : {"prevPanel", "nextPanel"})
+        if (auto bounds = screenBounds(d.h.get<stage::Node>(kMenu + arrow))) shown.emplace_back(arrow, *bounds);
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j)
             EXPECT_GT(gapBetween(shown[i].second, shown[j].second), 0)
-                << shown[i].first << " overlaps " << shown[j].first;
+                << shown[i].first << " overlaps " << shown[j].first << " by "
+                << -gapBetween(shown[i].second, shown[j].second) << " pixels";
     // Controls of the other tabs are hidden.
     for (const auto& name : controlsOf(c.panel)) {
         const auto on = controlsOn(c.panel, c.tab);
@@ -176,7 +180,9 @@ TEST_P(SizesTest, ButtonsSwatchesAndPreviewsAreBigEnoughToTap)
         d.openTab(list.tab);
         std::vector<stage::Rect> tiles;
         for (int i = 0; i < list.previews; ++i) {
-            auto b = screenBounds(d.control(std::string(list.list) + ".#" + std::to_string(i)));
+            // The card the preview is drawn on: a strip's previews also reach into the gaps
+            // between them with invisible pads, which take a swipe but draw nothing.
+            auto b = screenBounds(d.control(std::string(list.list) + ".#" + std::to_string(i) + ".card"));
             if (!b) continue;  // scrolled out of a strip's window
             EXPECT_GE(shorterSide(*b), kSwatchPixels) << list.list << " " << i;
             tiles.push_back(*b);

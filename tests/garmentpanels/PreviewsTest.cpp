@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/garmentpanels/GarmentFixture.h"
 
@@ -64,6 +65,49 @@ TEST(CollarPreviews, PreviewIShowsCollarStyleIPlusOne)
             EXPECT_EQ(layer->currentFrame(), i + 1) << i << part;
         }
 }
+
+}  // namespace
+}  // namespace garmenttest
+
+namespace garmenttest {
+namespace {
+
+// A preview strip takes a swipe wherever the finger lands on it: between two previews as well
+// as on one, so the strip scrolls on and its last preview can be brought into view.
+class StripSwipeTest : public testing::TestWithParam<g::PreviewListNames> {};
+
+TEST_P(StripSwipeTest, ASwipeStartingBetweenTwoPreviewsScrollsTheStrip)
+{
+    const g::PreviewListNames& list = GetParam();
+    Dressing d(375, 812);
+    d.h.tick(2);
+    d.openPanel(list.panel);
+    d.openTab(list.tab);
+    auto& strip = d.control(std::string(list.list));
+    const auto first = screenBounds(*dynamic_cast<stage::Container&>(strip).childAt(0));
+    const auto second = screenBounds(*dynamic_cast<stage::Container&>(strip).childAt(1));
+    ASSERT_TRUE(first && second);
+    const double x = (first->right() + second->x) / 2, y = first->y + first->height / 2;
+    d.h.press(x, y);
+    for (int step = 1; step <= 5; ++step) {
+        d.h.move(x - 20 * step, y);
+        d.h.tick();
+    }
+    d.h.release(x - 100, y);
+    d.h.tick(30);
+    EXPECT_LT(strip.x(), -100) << "the strip scrolls left with the finger";
+}
+
+std::vector<g::PreviewListNames> scrollingLists()
+{
+    std::vector<g::PreviewListNames> out;
+    for (const auto& list : g::kPreviewLists)
+        if (list.scrolls) out.push_back(list);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Strips, StripSwipeTest, testing::ValuesIn(scrollingLists()),
+                         [](const auto& info) { return std::string(info.param.list); });
 
 }  // namespace
 }  // namespace garmenttest

@@ -16,7 +16,7 @@ M=characters.#top.panels
 
 # Where the controls the script drags and taps by position lie, per display: the menu's scale
 # (display pixels per menu unit), the display's centre, the centre y of the first style row
-# (the garment colour strip; the pattern colour strips follow 76 units apart) and of the
+# (the garment colour strip; the pattern colour strips follow 74 units apart) and of the
 # preview strips of the skirt and the jacket.
 layout() {
     case "$1" in
@@ -28,7 +28,7 @@ layout() {
 
 # The display point of menu units u (from the panel's centre line) at screen y.
 px() { awk -v u="$1" -v s="$scale" -v c="$cx" 'BEGIN { printf "%.1f", c + u * s }'; }
-rowY() { awk -v r="$1" -v s="$scale" -v y="$row0" 'BEGIN { printf "%.1f", y + r * 76 * s }'; }
+rowY() { awk -v r="$1" -v s="$scale" -v y="$row0" 'BEGIN { printf "%.1f", y + r * 74 * s }'; }
 
 current=1
 # page N: next panel until panel N shows.
@@ -81,7 +81,9 @@ preview() {
     local list=$1 k=$2
     if [ "$k" -gt 3 ]; then
         dragFrom=120
-        drag "$previewRow" $((70 * (k - 2)))
+        local pitch=78  # a jacket preview's width and gap; a skirt's are 96
+        [ "$list" = skirt ] && pitch=96
+        drag "$previewRow" $((pitch * (k - 2)))
     fi
     tap "$list.#$k"
 }

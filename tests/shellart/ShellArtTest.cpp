@@ -16,6 +16,7 @@
 #include "art/Art.h"
 #include "art/shell/Backdrops.h"
 #include "art/shell/TitleArt.h"
+#include "assets/GarmentPanelsContract.h"
 #include "assets/MenuContract.h"
 #include "assets/ShellContract.h"
 #include "stage/AssetLibrary.h"
@@ -312,7 +313,9 @@ INSTANTIATE_TEST_SUITE_P(QualityBar, TouchTargetTest, testing::ValuesIn(kTargets
 
 // The menu's frame: apart from the draggie panels' tool columns, which stand beside the doll,
 // every shown control of panels 3 to 17 lies in the bottom 480 units of the 1200-unit art and
-// within the 720 units a phone shows (as far as its mask lets it show).
+// within the 720 units a phone shows (as far as its mask lets it show). The garment panels
+// without tabs, which hold their previews and the style block together, take a card as much
+// taller as panel 9's jacket tab lifts its tab row, and no more.
 class MenuFrameTest : public testing::TestWithParam<int> {};
 
 bool isToolButton(int panel, const std::string& name)
@@ -326,9 +329,19 @@ bool isToolButton(int panel, const std::string& name)
     return false;
 }
 
+// How far the panel's controls may rise above the bottom 480 units.
+double liftOf(int panel)
+{
+    for (const auto& garment : assets::garments::kGarments)
+        if (garment.panel == panel && garment.styleTab == 0)
+            return assets::garments::kCollarTabsY - assets::garments::kJacketTabsY;
+    return 0;
+}
+
 TEST_P(MenuFrameTest, ControlsInTheBottomOfTheFrame)
 {
     int n = GetParam();
+    const double top = 710 - liftOf(n);
     auto panel = makeClip(assets::menu::panelName(n));
     ASSERT_TRUE(panel);
     for (const auto& child : panel->children()) {
@@ -340,7 +353,7 @@ TEST_P(MenuFrameTest, ControlsInTheBottomOfTheFrame)
             const double x1 = std::max(b.x, m.x), y1 = std::max(b.y, m.y);
             b = {x1, y1, std::min(b.right(), m.right()) - x1, std::min(b.bottom(), m.bottom()) - y1};
         }
-        EXPECT_GE(b.y, 710) << child->name();
+        EXPECT_GE(b.y, top) << child->name();
         EXPECT_LE(b.bottom(), 1205) << child->name();
         EXPECT_GE(b.x, -360) << child->name();
         EXPECT_LE(b.right(), 360) << child->name();
