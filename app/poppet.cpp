@@ -1,7 +1,9 @@
 // poppet: the game in a desktop window.
-//   poppet [--size WxH | --device tablet|tall|standard]     (default 375x812, a tall phone)
-// Saved scenes go to the pictures folder under Poppet/. Exit 1 when no display can be opened,
-// 2 for a bad command line.
+//   poppet [--size WxH | --device tablet|tall|standard] [--density D] [--frame-log FILE]
+// The size is in points (default 375x812, a tall phone); the window draws at its screen's
+// density, or at D pixels a point when asked. --frame-log writes one line of frame times per
+// frame and a summary at the end. Saved scenes go to the pictures folder under Poppet/. Exit 1
+// when no display can be opened, 2 for a bad command line.
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -22,7 +24,8 @@ namespace {
 // One line: what was wrong and how to ask.
 int usageError(const std::string& message)
 {
-    std::cerr << "poppet: " << message << " (usage: poppet [--size WxH | --device tablet|tall|standard])\n";
+    std::cerr << "poppet: " << message
+              << " (usage: poppet [--size WxH | --device tablet|tall|standard] [--density D] [--frame-log FILE])\n";
     return 2;
 }
 
@@ -30,7 +33,8 @@ int usageError(const std::string& message)
 
 int main(int argc, char** argv)
 {
-    host::DisplaySize size = host::kDefaultDisplay;
+    host::SdlOptions options;
+    host::DisplaySize& size = options.size;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         std::string_view value = i + 1 < argc ? argv[i + 1] : "";
@@ -44,19 +48,31 @@ int main(int argc, char** argv)
             if (!s) return usageError("--device wants tablet, tall or standard");
             size = *s;
             ++i;
+        } else if (arg == "--density") {
+            auto d = host::parseDensity(value);
+            if (!d) return usageError("--density wants a number above 0 and at most 4, for example 2");
+            options.density = *d;
+            ++i;
+        } else if (arg == "--frame-log") {
+            if (value.empty()) return usageError("--frame-log wants a file");
+            options.frameLog = std::string(value);
+            ++i;
         } else {
             return usageError("unknown argument '" + std::string(arg) + "'");
         }
     }
+    if (options.density > 0 && !host::fitsFrame(size, options.density))
+        return usageError("--size at --density makes a frame over " + std::to_string(host::kMaxFrameSide) +
+                          " pixels a side");
 
     std::string why;
-    auto window = host::SdlHost::open(size.width, size.height, "Poppet", &why);
+    auto window = host::SdlHost::open(options, &why);
     if (!window) {
         std::cerr << "poppet: " << why << '\n';
         return 1;
     }
 
-    stage::FixedDisplay display(size.width, size.height);
+    stage::FixedDisplay display(size.width, size.height, window->density());
     stage::SeededRandom random(std::random_device{}());
     host::PrintLog log;
     host::DesktopPhotoLibrary photos;

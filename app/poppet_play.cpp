@@ -1,5 +1,6 @@
 // poppet-play: runs the game headless and drives it with a script.
-//   poppet-play [--size WxH] [--seed N] [--root KEY] [--no-photos] [SCRIPT | -]
+//   poppet-play [--size WxH] [--density D] [--seed N] [--root KEY] [--no-photos] [SCRIPT | -]
+// The size is in points, as the game lays out; the frame and its shots have D pixels a point.
 // Debug lines print as "log: TEXT" when written; errors as "error: line N: MESSAGE" on
 // standard error with exit code 2 (line 0 for the command line itself).
 #include <charconv>
@@ -17,7 +18,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "poppet-play [--size WxH] [--seed N] [--root KEY] [--no-photos] [SCRIPT | -]";
+constexpr const char* kUsage =
+    "poppet-play [--size WxH] [--density D] [--seed N] [--root KEY] [--no-photos] [SCRIPT | -]";
 
 // One line, like every other error of the player.
 int usageError(const std::string& message)
@@ -41,6 +43,10 @@ int main(int argc, char** argv)
             if (!size) return usageError("--size wants WxH, for example 375x812");
             options.width = size->width;
             options.height = size->height;
+        } else if (arg == "--density") {
+            auto density = host::parseDensity(value());
+            if (!density) return usageError("--density wants a number above 0 and at most 4, for example 3");
+            options.density = *density;
         } else if (arg == "--seed") {
             std::string_view s = value();
             uint64_t seed = 0;
@@ -60,6 +66,10 @@ int main(int argc, char** argv)
             return usageError("unknown argument '" + std::string(arg) + "' (usage: " + kUsage + ")");
         }
     }
+
+    if (!host::fitsFrame({options.width, options.height}, options.density))
+        return usageError("--size at --density makes a frame over " + std::to_string(host::kMaxFrameSide) +
+                          " pixels a side");
 
     std::ifstream file;
     if (scriptPath != "-") {

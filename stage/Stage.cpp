@@ -2,6 +2,9 @@
 // PointerRouter.cpp, the tick's phases in Tick.cpp.
 #include "stage/Stage.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "stage/AssetLibrary.h"
 #include "stage/Assert.h"
 #include "stage/Tick.h"
@@ -15,7 +18,7 @@ Stage::Stage(Platform platform, AssetLibrary& library)
     : m_platform(platform), m_library(library), m_root(std::make_unique<detail::StageRoot>(*this))
 {
     STAGE_ASSERT(m_platform.display != nullptr, "a stage needs a display");
-    m_frame = Surface::create(width(), height());
+    m_frame = Surface::create(pixelWidth(), pixelHeight());
     m_library.setStage(this);
 }
 
@@ -32,6 +35,17 @@ Stage::~Stage()
 Container& Stage::root() { return *m_root; }
 int Stage::width() const { return m_platform.display->width(); }
 int Stage::height() const { return m_platform.display->height(); }
+
+double Stage::density() const
+{
+    const double d = m_platform.display->density();
+    return std::isfinite(d) && d > 0 ? d : 1;
+}
+
+// A fractional density rounds the frame to whole pixels; the last row and column then show
+// part of a point.
+int Stage::pixelWidth() const { return std::max(1, int(std::lround(width() * density()))); }
+int Stage::pixelHeight() const { return std::max(1, int(std::lround(height() * density()))); }
 
 void Stage::log(std::string_view line)
 {
@@ -55,15 +69,15 @@ void Stage::tick()
 // the frame's damage then finds which bitmap it was.
 bool Stage::renderIfNeeded()
 {
-    if (m_frame->width() != width() || m_frame->height() != height()) {
-        m_frame = Surface::create(width(), height());
+    if (m_frame->width() != pixelWidth() || m_frame->height() != pixelHeight()) {
+        m_frame = Surface::create(pixelWidth(), pixelHeight());
         m_needsRender = true;
     }
     if (Surface::shownChanges() != m_seenShownChanges) m_needsRender = true;
     if (!m_needsRender) return false;
     m_needsRender = false;
     m_seenShownChanges = Surface::shownChanges();
-    render::renderFrame(*m_root, *m_frame);
+    render::renderFrame(*m_root, *m_frame, density());
     ++m_renderCount;
     return true;
 }

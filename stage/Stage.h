@@ -35,8 +35,13 @@ public:
     Container& root();
     const Platform& platform() const { return m_platform; }
     AssetLibrary& library() { return m_library; }
-    int width() const;   // display size in pixels
+    // The display's size in points: layout, pointer input and hit testing use these.
+    int width() const;
     int height() const;
+    // Device pixels per point; the frame is drawn at pixelWidth() x pixelHeight().
+    double density() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
     void log(std::string_view line);  // to the platform's debug log
     double random();                  // the platform's random number in [0, 1)
 
@@ -44,7 +49,7 @@ public:
     void tick();
     uint64_t tickCount() const { return m_tickCount; }
 
-    // Pointer input, in display pixels, delivered in the order they arrive ------------------
+    // Pointer input, in display points, delivered in the order they arrive ------------------
     void pointerPress(Point p);
     void pointerMove(Point p);
     void pointerRelease(Point p);
@@ -66,7 +71,8 @@ public:
     bool renderIfNeeded();
     bool needsRender() const { return m_needsRender; }
     void requestRender() { m_needsRender = true; }
-    const Surface& frame() const { return *m_frame; }  // the last rendered frame
+    // The last rendered frame, in device pixels (density() of them per point).
+    const Surface& frame() const { return *m_frame; }
     uint64_t renderCount() const { return m_renderCount; }
 
     // Destroys a node after the current event or tick (safe while its listeners run).

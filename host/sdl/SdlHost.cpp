@@ -2,42 +2,67 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <string_view>
 #include <cairo.h>
 
-#include "host/common/DisplayPresets.h"
+#include "host/common/FrameTimes.h"
 #include "stage/Stage.h"
 #include "stage/Surface.h"
 
 namespace host {
 
 struct SdlHost::State {
-    int width = 0, height = 0;  // the display size: the drawable's pixels
+    int width = 0, height = 0;  // the display size in points
+    double density = 1;         // drawable pixels per point
+    int textureWidth = 0, textureHeight = 0;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     SDL_FingerID finger = -1;   // the finger that acts as the pointer, -1 = none
     bool fingerDown = false;
+    std::ofstream frameLogFile;
+    std::unique_ptr<FrameTimes> frameTimes;
 
     ~State()
     {
+        if (frameTimes) {
+            const std::string summary = frameTimes->summary();
+            if (frameLogFile.is_open()) frameLogFile << summary << '\n';
+            std::cerr << "poppet: " << summary << '\n';
+        }
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
     }
 
-    // Window points -> drawable pixels.
+    // Window coordinates -> display points. The window may hold more (or fewer) of its own
+    // points than the display has when a density was asked for on a system that does not scale.
     stage::Point toDisplay(int x, int y) const
     {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
-        return {double(x) * width / ww, double(y) * height / wh};
+        return {double(x) * width / std::max(ww, 1), double(y) * height / std::max(wh, 1)};
+    }
+
+    // A texture of the frame's pixels, remade when the frame's size changes.
+    bool ensureTexture(int w, int h)
+    {
+        if (texture && w == textureWidth && h == textureHeight) return true;
+        if (texture) SDL_DestroyTexture(texture);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        textureWidth = w;
+        textureHeight = h;
+        return texture != nullptr;
     }
 };
 
-std::unique_ptr<SdlHost> SdlHost::open(int width, int height, const std::string& title, std::string* error)
+std::unique_ptr<SdlHost> SdlHost::open(const SdlOptions& options, std::string* error)
 {
     auto fail = [&](const char* what) -> std::unique_ptr<SdlHost> {
         if (error) *error = std::string(what) + ": " + SDL_GetError();
@@ -58,37 +83,58 @@ std::unique_ptr<SdlHost> SdlHost::open(int width, int height, const std::string&
         return nullptr;
     }
     auto state = std::make_unique<State>();
+    const int width = options.size.width, height = options.size.height;
     state->width = width;
     state->height = height;
-    state->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                      SDL_WINDOW_ALLOW_HIGHDPI);
     if (!state->window) return fail("cannot open a window");
-    // On a HiDPI screen the drawable has more pixels than the window has points: shrink the
-    // window so the drawable is exactly the display size.
+    // The window is the display's size in points; its drawable says how many pixels a point
+    // has. A density asked for that the screen does not give resizes the window so that the
+    // drawable has it.
     int dw = width, dh = height;
     SDL_GetWindowSizeInPixels(state->window, &dw, &dh);
-    if (dw != width || dh != height)
-        SDL_SetWindowSize(state->window, width * width / std::max(dw, 1), height * height / std::max(dh, 1));
+    const double native = double(std::max(dw, 1)) / width;
+    if (options.density > 0 && std::abs(options.density - native) > 1e-6) {
+        const double k = options.density / native;
+        SDL_SetWindowSize(state->window, int(std::lround(width * k)), int(std::lround(height * k)));
+        SDL_GetWindowSizeInPixels(state->window, &dw, &dh);
+    }
+    state->density = double(std::max(dw, 1)) / width;
     state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!state->renderer) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
     if (!state->renderer) return fail("cannot draw in the window");
-    state->texture = SDL_CreateTexture(state->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!state->texture) return fail("cannot make the frame texture");
+    if (!state->ensureTexture(std::max(dw, 1), std::max(dh, 1))) return fail("cannot make the frame texture");
+    if (!options.frameLog.empty()) {
+        state->frameLogFile.open(options.frameLog);
+        if (!state->frameLogFile) {
+            if (error) *error = "cannot write the frame log " + options.frameLog;
+            return nullptr;
+        }
+        state->frameTimes = std::make_unique<FrameTimes>(&state->frameLogFile);
+    }
     return std::unique_ptr<SdlHost>(new SdlHost(std::move(state)));
 }
 
 SdlHost::SdlHost(std::unique_ptr<State> state) : m_state(std::move(state)) {}
 SdlHost::~SdlHost() = default;
 
+double SdlHost::density() const { return m_state->density; }
+
 void SdlHost::run(stage::Stage& stage)
 {
     State& s = *m_state;
+    using Clock = std::chrono::steady_clock;
+    auto msSince = [](Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); };
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 tickLength = frequency / kTicksPerSecond;
     Uint64 next = SDL_GetPerformanceCounter();
     bool present = true;           // the window needs the frame again (exposed)
     uint64_t presented = 0;        // the render count of the frame on screen
     for (;;) {
+        FrameTimes::Frame times;
+        bool handled = false;  // any event that reached the stage
+        auto started = Clock::now();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
@@ -99,14 +145,15 @@ void SdlHost::run(stage::Stage& stage)
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    stage.pointerPress(s.toDisplay(e.button.x, e.button.y));
+                    stage.pointerPress(s.toDisplay(e.button.x, e.button.y)), handled = true;
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    stage.pointerRelease(s.toDisplay(e.button.x, e.button.y));
+                    stage.pointerRelease(s.toDisplay(e.button.x, e.button.y)), handled = true;
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) stage.pointerMove(s.toDisplay(e.motion.x, e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    stage.pointerMove(s.toDisplay(e.motion.x, e.motion.y)), handled = true;
                 break;
             case SDL_FINGERDOWN:
                 if (!s.fingerDown) {
@@ -114,16 +161,18 @@ void SdlHost::run(stage::Stage& stage)
                     s.finger = e.tfinger.fingerId;
                     stage.pointerMove({e.tfinger.x * s.width, e.tfinger.y * s.height});
                     stage.pointerPress({e.tfinger.x * s.width, e.tfinger.y * s.height});
+                    handled = true;
                 }
                 break;
             case SDL_FINGERMOTION:
                 if (s.fingerDown && e.tfinger.fingerId == s.finger)
-                    stage.pointerMove({e.tfinger.x * s.width, e.tfinger.y * s.height});
+                    stage.pointerMove({e.tfinger.x * s.width, e.tfinger.y * s.height}), handled = true;
                 break;
             case SDL_FINGERUP:
                 if (s.fingerDown && e.tfinger.fingerId == s.finger) {
                     s.fingerDown = false;
                     stage.pointerRelease({e.tfinger.x * s.width, e.tfinger.y * s.height});
+                    handled = true;
                 }
                 break;
             case SDL_WINDOWEVENT:
@@ -133,28 +182,41 @@ void SdlHost::run(stage::Stage& stage)
                 break;
             }
         }
+        times.inputMs = msSince(started);
         // Fixed-rate logic: catch up at most a few ticks after a stall.
+        auto ticked = Clock::now();
         Uint64 now = SDL_GetPerformanceCounter();
         for (int n = 0; now >= next && n < 4; ++n) {
             stage.tick();
+            ++times.ticks;
             next += tickLength;
         }
         if (now >= next) next = now + tickLength;
+        times.tickMs = msSince(ticked);
         // The tick renders what changed; pointer events between ticks may ask for one more.
+        auto rendered = Clock::now();
         stage.renderIfNeeded();
+        times.renderMs = msSince(rendered);
         if (stage.renderCount() != presented || present) {
+            auto uploaded = Clock::now();
             presented = stage.renderCount();
             const stage::Surface& frame = stage.frame();
             cairo_surface_t* cs = frame.cairoSurface();
             cairo_surface_flush(cs);
-            SDL_UpdateTexture(s.texture, nullptr, cairo_image_surface_get_data(cs), cairo_image_surface_get_stride(cs));
+            if (s.ensureTexture(frame.width(), frame.height()))
+                SDL_UpdateTexture(s.texture, nullptr, cairo_image_surface_get_data(cs), cairo_image_surface_get_stride(cs));
             SDL_RenderClear(s.renderer);
             SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+            times.uploadMs = msSince(uploaded);
+            auto shown = Clock::now();
             SDL_RenderPresent(s.renderer);  // waits for vsync
+            times.presentMs = msSince(shown);
             present = false;
+            times.presented = true;
         } else {
             SDL_Delay(1);
         }
+        if (s.frameTimes && (handled || times.ticks > 0 || times.presented)) s.frameTimes->add(times);
     }
 }
 

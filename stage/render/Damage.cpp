@@ -192,11 +192,11 @@ bool DamageClip::intersects(const Node& node) const
     return false;
 }
 
-std::vector<DamageRecord> recordFrame(const Container& root, int, int, std::vector<const Node*>& walked)
+std::vector<DamageRecord> recordFrame(const Container& root, const Matrix& base, std::vector<const Node*>& walked)
 {
     std::vector<DamageRecord> records;
     Walk w{records, walked};
-    walk(w, root, Matrix{}, ColorTransform{}, nullptr);
+    walk(w, root, base, ColorTransform{}, nullptr);
     return records;
 }
 

@@ -40,6 +40,7 @@ struct FrameMemory {
     const Surface* target = nullptr;
     uint64_t targetGeneration = 0;
     int width = 0, height = 0;
+    double density = 1;  // target pixels per unit of the root's space
     std::vector<DamageRecord> records;
     // The last frame's damaged area in pixels, or -1 when it was drawn whole (tests read it).
     double lastDamagedArea = -1;
@@ -53,8 +54,8 @@ struct DamageClip {
     bool intersects(const Node& node) const;
 };
 
-// This frame's records for the tree under `root`.
-std::vector<DamageRecord> recordFrame(const Container& root, int width, int height, std::vector<const Node*>& walked);
+// This frame's records for the tree under `root`, drawn onto the target through `base`.
+std::vector<DamageRecord> recordFrame(const Container& root, const Matrix& base, std::vector<const Node*>& walked);
 // The rectangles to redraw going from `before` to `now`; none when the stacking order
 // changed (the caller then draws everything).
 std::optional<std::vector<Rect>> damageBetween(const std::vector<DamageRecord>& before, const std::vector<DamageRecord>& now);

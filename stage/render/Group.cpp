@@ -96,7 +96,7 @@ bool mayKeep(const RenderContext& ctx, const Node& node, double sx, double sy)
 {
     if (!ctx.capture) return true;
     double dx, dy;
-    return deviceScale(node.concatenatedMatrix(), dx, dy) && sameScale(dx, sx) && sameScale(dy, sy);
+    return deviceScale(displayMatrixOf(node), dx, dy) && sameScale(dx, sx) && sameScale(dy, sy);
 }
 
 bool sourcesUnchanged(const Sources& sources)

@@ -31,8 +31,8 @@ struct DamageClip;
 struct RenderContext {
     cairo_t* cr = nullptr;
     // A capture or a group draws a subtree in its own coordinates: `ownRoot` is that node and
-    // `base` maps its space onto the target. For a frame, ownRoot is null: the display's space
-    // is the target's.
+    // `base` maps its space onto the target. For a frame, ownRoot is null and `base` maps the
+    // display's points onto its pixels (the density's scale).
     const Node* ownRoot = nullptr;
     Matrix base;
     // A capture draws at its own scale; bitmap caches are then kept only when that scale is
@@ -70,6 +70,9 @@ void addMaskGeometry(cairo_t* cr, const Node& node, const Matrix& m);
 
 // Where a node that lives elsewhere in the tree (a mask) lands on this pass's target.
 Matrix targetMatrixOf(const RenderContext& ctx, const Node& node);
+// Where the node lands on the display's last frame: its concatenated matrix scaled by the
+// density that frame was drawn at (1 when its tree has not been drawn as a frame).
+Matrix displayMatrixOf(const Node& node);
 
 // Sets the Cairo matrix from a stage matrix.
 inline void setCairoMatrix(cairo_t* cr, const Matrix& m)

@@ -69,7 +69,7 @@ void drawNode(RenderContext& ctx, const Node& node, const Matrix& parent, const 
 
 Matrix targetMatrixOf(const RenderContext& ctx, const Node& node)
 {
-    if (!ctx.ownRoot) return node.concatenatedMatrix();
+    if (!ctx.ownRoot) return ctx.base * node.concatenatedMatrix();
     // Inside the subtree: the chain of matrices up to (not including) the subtree's root.
     if (ctx.ownRoot->isAncestorOf(node)) {
         Matrix chain;
@@ -79,6 +79,15 @@ Matrix targetMatrixOf(const RenderContext& ctx, const Node& node)
     // Elsewhere in the tree: through display space.
     if (auto inv = ctx.ownRoot->concatenatedMatrix().inverted()) return ctx.base * *inv * node.concatenatedMatrix();
     return ctx.base * node.concatenatedMatrix();
+}
+
+Matrix displayMatrixOf(const Node& node)
+{
+    const Node* top = &node;
+    while (top->parent()) top = top->parent();
+    const auto* slot = top->renderCache();
+    const double density = slot && slot->frame ? slot->frame->density : 1;
+    return Matrix::scaling(density, density) * node.concatenatedMatrix();
 }
 
 namespace {
@@ -95,18 +104,22 @@ void checkStatus(cairo_t* cr)
 
 }  // namespace
 
-void renderFrame(const Container& root, Surface& target)
+void renderFrame(const Container& root, Surface& target, double density)
 {
     // What changed since the last frame on this target; a frame that changed nothing draws
     // nothing, and a small change redraws only around itself (see Damage.h).
     if (!root.renderCache()) const_cast<Container&>(root).setRenderCache(std::make_unique<Node::RenderCache>());
     auto& memory = root.renderCache()->frame;
     if (!memory) memory = std::make_shared<FrameMemory>();
+    // The display's points onto the target's pixels.
+    const Matrix base = Matrix::scaling(density, density);
     std::vector<const Node*> walked;
-    std::vector<DamageRecord> records = recordFrame(root, target.width(), target.height(), walked);
+    std::vector<DamageRecord> records = recordFrame(root, base, walked);
     std::optional<std::vector<Rect>> damage;
     const bool sameTarget = memory->target == &target && memory->targetGeneration == target.generation() &&
-                            memory->width == target.width() && memory->height == target.height();
+                            memory->width == target.width() && memory->height == target.height() &&
+                            memory->density == density;
+    memory->density = density;  // captures made from now on compare their scale with it
     if (sameTarget) damage = damageBetween(memory->records, records);
 
     DamageClip clip;
@@ -131,6 +144,7 @@ void renderFrame(const Container& root, Surface& target)
         CairoContextPtr cr(cairo_create(target.cairoSurface()));
         RenderContext ctx;
         ctx.cr = cr.get();
+        ctx.base = base;
         if (damage) {
             for (const Rect& r : clip.rects) cairo_rectangle(cr.get(), r.x, r.y, r.width, r.height);
             cairo_clip(cr.get());
@@ -143,8 +157,8 @@ void renderFrame(const Container& root, Surface& target)
         cairo_set_source_rgb(cr.get(), 1, 1, 1);
         cairo_paint(cr.get());
         cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
-        // The root is drawn like any node; its parent's transforms are the identity.
-        drawNode(ctx, root, Matrix{}, ColorTransform{});
+        // The root is drawn like any node, its parent's transform being the density's scale.
+        drawNode(ctx, root, base, ColorTransform{});
         checkStatus(cr.get());
         cr.reset();
         target.markChanged();

@@ -12,8 +12,9 @@ class Surface;
 
 namespace render {
 
-// Clears the target and draws the root and everything under it.
-void renderFrame(const Container& root, Surface& target);
+// Clears the target and draws the root and everything under it at `density` target pixels
+// per unit of the root's space (the display's points).
+void renderFrame(const Container& root, Surface& target, double density = 1);
 // Draws `node` in its own coordinates (own transform, colour transform and visibility not
 // applied; descendants' applied), mapped by `matrix`, over what the target holds.
 void drawSubtree(const Node& node, Surface& target, const Matrix& matrix);

@@ -3,6 +3,7 @@
 // scale. The RenderCache's build count says how often the subtree was rendered.
 #include <gtest/gtest.h>
 
+#include "stage/Capture.h"
 #include "stage/detail/RenderCache.h"
 #include "tests/render/RenderScene.h"
 
@@ -102,6 +103,27 @@ TEST_F(CacheTest, MaskOutsideACachedAncestorMoves)
     scene.render();
     EXPECT_EQ(builds(), before + 2);
     EXPECT_EQ(scene.probe(1, 1), kRed);
+}
+
+// On a display of 2 pixels a point the cache holds device pixels; a capture in the tree's own
+// units (as sampling makes) is drawn at another scale and leaves the display's cache alone.
+TEST(CacheDensityTest, CachesHoldDevicePixelsAndCapturesLeaveThem)
+{
+    Scene scene(32, kSetups[3]);
+    ASSERT_EQ(scene.density(), 2);
+    auto& group = scene.add(std::make_unique<Container>());
+    group.addChild(rectShape(0, 0, 8, 8, kRed));
+    group.setCacheAsBitmap(true);
+    scene.render();
+    const auto* cache = group.renderCache();
+    ASSERT_TRUE(cache && cache->surface);
+    EXPECT_EQ(cache->builds, 1u);
+    EXPECT_GE(cache->surface->width(), 16);  // 8 points at 2 pixels each, and a spare pixel
+    EXPECT_LE(cache->surface->width(), 20);
+    auto sample = capture(scene.root(), 32, 32);
+    EXPECT_EQ(sample->pixel(4, 4), kRed);
+    scene.render();
+    EXPECT_EQ(cache->builds, 1u);
 }
 
 TEST(CacheSizeTest, HugeCachedGroupRendersWholeAtALowerScale)
