@@ -36,6 +36,12 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// A rectangle of whole pixels on a surface.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
 // 8-bit colour, not premultiplied. 0xRRGGBB helpers because the art and the tools speak hex.
 struct Rgba {
     uint8_t r = 0, g = 0, b = 0, a = 255;

@@ -9,7 +9,9 @@
 #include "stage/Assert.h"
 #include "stage/Tick.h"
 #include "stage/detail/Deferred.h"
+#include "stage/detail/RenderCache.h"
 #include "stage/detail/StageRoot.h"
+#include "stage/render/Damage.h"
 #include "stage/render/Renderer.h"
 
 namespace stage {
@@ -79,7 +81,24 @@ bool Stage::renderIfNeeded()
     m_seenShownChanges = Surface::shownChanges();
     render::renderFrame(*m_root, *m_frame, density());
     ++m_renderCount;
+    noteRedrawn();
     return true;
+}
+
+void Stage::noteRedrawn()
+{
+    m_lastRedrawn.clear();
+    const render::FrameMemory& memory = *m_root->renderCache()->frame;
+    if (memory.lastDamagedArea < 0) {
+        m_lastRedrawn.push_back({0, 0, m_frame->width(), m_frame->height()});
+        return;
+    }
+    for (const Rect& r : memory.lastDamage) {
+        const int x0 = std::max(0, int(std::floor(r.x))), y0 = std::max(0, int(std::floor(r.y)));
+        const int x1 = std::min(m_frame->width(), int(std::ceil(r.right())));
+        const int y1 = std::min(m_frame->height(), int(std::ceil(r.bottom())));
+        if (x1 > x0 && y1 > y0) m_lastRedrawn.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
 }
 
 void Stage::discard(std::unique_ptr<Node> node)

@@ -74,6 +74,9 @@ public:
     // The last rendered frame, in device pixels (density() of them per point).
     const Surface& frame() const { return *m_frame; }
     uint64_t renderCount() const { return m_renderCount; }
+    // The device-pixel rectangles the last render redrew: the whole frame when it was drawn
+    // whole, none when nothing had changed. A host copies only these to the screen.
+    const std::vector<PixelRect>& lastRedrawn() const { return m_lastRedrawn; }
 
     // Destroys a node after the current event or tick (safe while its listeners run).
     void discard(std::unique_ptr<Node> node);
@@ -87,6 +90,7 @@ private:
     Node& pointerTo(Point p);  // moves the pointer: drag, target, roll-out; returns the target
     void updateDrag();
     void updateRollOut(Node* newTarget);
+    void noteRedrawn();  // m_lastRedrawn from the renderer's record of the frame
 
     Platform m_platform;
     AssetLibrary& m_library;
@@ -100,6 +104,7 @@ private:
     uint64_t m_tickCount = 0;
     uint64_t m_renderCount = 0;
     uint64_t m_seenShownChanges = 0;  // Surface::shownChanges() at the last render
+    std::vector<PixelRect> m_lastRedrawn;
 };
 
 }  // namespace stage

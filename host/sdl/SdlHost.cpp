@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <string_view>
-#include <cairo.h>
+#include <vector>
 
 #include "host/common/FrameTimes.h"
 #include "stage/Stage.h"
@@ -199,12 +199,19 @@ void SdlHost::run(stage::Stage& stage)
         times.renderMs = msSince(rendered);
         if (stage.renderCount() != presented || present) {
             auto uploaded = Clock::now();
+            // One render since the last upload: only what it redrew goes to the texture; after
+            // two or more (ticks caught up), or an expose, all of it.
+            const bool one = stage.renderCount() == presented + 1 && !present;
             presented = stage.renderCount();
             const stage::Surface& frame = stage.frame();
-            cairo_surface_t* cs = frame.cairoSurface();
-            cairo_surface_flush(cs);
+            const std::vector<stage::PixelRect> all{{0, 0, frame.width(), frame.height()}};
+            const bool fresh = s.textureWidth != frame.width() || s.textureHeight != frame.height();
             if (s.ensureTexture(frame.width(), frame.height()))
-                SDL_UpdateTexture(s.texture, nullptr, cairo_image_surface_get_data(cs), cairo_image_surface_get_stride(cs));
+                for (const stage::PixelRect& r : one && !fresh ? stage.lastRedrawn() : all) {
+                    const SDL_Rect rect{r.x, r.y, r.width, r.height};
+                    SDL_UpdateTexture(s.texture, &rect, frame.data() + size_t(r.y) * frame.stride() + size_t(r.x) * 4,
+                                      frame.stride());
+                }
             SDL_RenderClear(s.renderer);
             SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
             times.uploadMs = msSince(uploaded);

@@ -67,12 +67,6 @@ uint64_t leafSignature(const Node& n)
     return h;
 }
 
-Node::RenderCache& slotOf(const Node& n)
-{
-    if (!n.renderCache()) const_cast<Node&>(n).setRenderCache(std::make_unique<Node::RenderCache>());
-    return *n.renderCache();
-}
-
 uint64_t sourcesSignature(const Node::RenderCache& slot)
 {
     uint64_t h = 0;
@@ -111,7 +105,7 @@ struct Walk {
 uint64_t maskSignature(const Node& mask, Walk& w, uint64_t h, bool top, bool& changed)
 {
     w.walked.push_back(&mask);
-    const Node::RenderCache& slot = slotOf(mask);
+    const Node::RenderCache& slot = mask.renderSlot();
     changed = changed || slot.stale;
     h = mix(h, uintptr_t(&mask));
     h = mix(h, (top || mask.visible()) ? 1 : 0);
@@ -132,7 +126,7 @@ void walk(Walk& w, const Node& n, const Matrix& parent, const ColorTransform& pa
     if (alphaGone(ct)) return;
     const Matrix m = parent * n.matrix();
     w.walked.push_back(&n);
-    Node::RenderCache& slot = slotOf(n);
+    Node::RenderCache& slot = n.renderSlot();
     const bool changed = slot.stale;
 
     if (const Node* mask = n.mask()) {

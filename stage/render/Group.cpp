@@ -85,12 +85,6 @@ std::shared_ptr<Surface> renderGroup(const RenderContext& ctx, const Node& node,
     return surface;
 }
 
-Node::RenderCache& ensureCache(const Node& node)
-{
-    if (!node.renderCache()) const_cast<Node&>(node).setRenderCache(std::make_unique<Node::RenderCache>());
-    return *node.renderCache();
-}
-
 // A capture at another scale must not replace the display's cache.
 bool mayKeep(const RenderContext& ctx, const Node& node, double sx, double sy)
 {
@@ -132,7 +126,7 @@ std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const 
     Placement p;
     std::shared_ptr<Surface> image;
     if (node.cacheAsBitmap()) {
-        Node::RenderCache& cache = ensureCache(node);
+        Node::RenderCache& cache = node.renderSlot();
         if (!cache.stale && cache.surface && sameScale(cache.scaleX, sx) && sameScale(cache.scaleY, sy) &&
             sourcesUnchanged(cache.sources)) {
             image = cache.surface;

@@ -97,8 +97,7 @@ cairo_t* pathContext()
 
 const ShapePaths& pathsOf(const Shape& shape)
 {
-    if (!shape.renderCache()) const_cast<Shape&>(shape).setRenderCache(std::make_unique<Node::RenderCache>());
-    Node::RenderCache& slot = *shape.renderCache();
+    Node::RenderCache& slot = shape.renderSlot();
     if (slot.paths && slot.paths->built && !slot.stale && slot.paths->graphics == &shape.graphics()) return *slot.paths;
     auto paths = std::make_shared<ShapePaths>();
     paths->graphics = &shape.graphics();

@@ -108,8 +108,7 @@ void renderFrame(const Container& root, Surface& target, double density)
 {
     // What changed since the last frame on this target; a frame that changed nothing draws
     // nothing, and a small change redraws only around itself (see Damage.h).
-    if (!root.renderCache()) const_cast<Container&>(root).setRenderCache(std::make_unique<Node::RenderCache>());
-    auto& memory = root.renderCache()->frame;
+    auto& memory = root.renderSlot().frame;
     if (!memory) memory = std::make_shared<FrameMemory>();
     // The display's points onto the target's pixels.
     const Matrix base = Matrix::scaling(density, density);

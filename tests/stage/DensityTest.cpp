@@ -68,5 +68,33 @@ const DensityCase kDensities[] = {
 INSTANTIATE_TEST_SUITE_P(Densities, Density, testing::ValuesIn(kDensities),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What the last render redrew, in device pixels, for a host that copies only that: all of it
+// at first, then the old and the new place of a moved piece.
+TEST(Redrawn, TheLastRendersRectanglesInDevicePixels)
+{
+    stage::FixedDisplay display(100, 80, 2);
+    stage::SeededRandom random;
+    stage::AssetLibrary library;
+    stage::Stage stage(stage::Platform{&display, &random, nullptr, nullptr}, library);
+    auto& piece = button(stage.root(), "piece", 0, 0, 10, 10);
+    piece.setPosition(10, 10);
+    ASSERT_TRUE(stage.renderIfNeeded());
+    ASSERT_EQ(stage.lastRedrawn().size(), 1u);
+    EXPECT_EQ(stage.lastRedrawn()[0], (stage::PixelRect{0, 0, 200, 160}));
+    piece.setPosition(60, 50);
+    ASSERT_TRUE(stage.renderIfNeeded());
+    auto covers = [&](int x, int y) {
+        for (const stage::PixelRect& r : stage.lastRedrawn())
+            if (x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height) return true;
+        return false;
+    };
+    int area = 0;
+    for (const stage::PixelRect& r : stage.lastRedrawn()) area += r.width * r.height;
+    EXPECT_TRUE(covers(20, 20) && covers(39, 39)) << "the old place, points 10..20";
+    EXPECT_TRUE(covers(120, 100) && covers(139, 119)) << "the new place, points 60..70";
+    EXPECT_FALSE(covers(80, 70)) << "between them nothing changed";
+    EXPECT_LT(area, 200 * 160 / 4);
+}
+
 }  // namespace
 }  // namespace stagetest
