@@ -13,6 +13,7 @@
 #include "stage/detail/StageRoot.h"
 #include "stage/render/Damage.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/Tiles.h"
 
 namespace stage {
 
@@ -79,11 +80,14 @@ bool Stage::renderIfNeeded()
     if (!m_needsRender) return false;
     m_needsRender = false;
     m_seenShownChanges = Surface::shownChanges();
-    render::renderFrame(*m_root, *m_frame, density());
+    render::renderFrame(*m_root, *m_frame, density(), renderThreads());
     ++m_renderCount;
     noteRedrawn();
     return true;
 }
+
+int Stage::renderThreads() const { return m_renderThreads > 0 ? m_renderThreads : render::defaultRenderThreads(); }
+void Stage::setRenderThreads(int threads) { m_renderThreads = std::max(0, threads); }
 
 void Stage::noteRedrawn()
 {

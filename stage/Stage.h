@@ -68,7 +68,10 @@ public:
 
     // Rendering -----------------------------------------------------------------------------
     // Renders the frame if anything changed since the last render; true if it rendered.
+    // Frames are drawn in tiles on renderThreads() threads (the game itself stays on this one).
     bool renderIfNeeded();
+    int renderThreads() const;
+    void setRenderThreads(int threads);  // 0: the machine's cores, up to 8
     bool needsRender() const { return m_needsRender; }
     void requestRender() { m_needsRender = true; }
     // The last rendered frame, in device pixels (density() of them per point).
@@ -105,6 +108,7 @@ private:
     uint64_t m_renderCount = 0;
     uint64_t m_seenShownChanges = 0;  // Surface::shownChanges() at the last render
     std::vector<PixelRect> m_lastRedrawn;
+    int m_renderThreads = 0;
 };
 
 }  // namespace stage

@@ -1,6 +1,6 @@
 // Damage (see Damage.h). The walk mirrors drawNode()'s guards exactly, so an item is recorded
-// if and only if it is drawn. Items inside a group that is not cached (a filtered node) take
-// the group's bounds: a filter spreads any change over the whole group.
+// if and only if it is drawn. A group (a cached or filtered node) is one item: its image is
+// kept between frames, and a change inside makes it stale (Node::invalidate).
 #include "stage/render/Damage.h"
 
 #include <algorithm>
@@ -90,7 +90,7 @@ Rect groupBounds(const Node& n, const Matrix& m)
 {
     // A fresh cache knows its area; otherwise it is worked out the same way the group will be.
     const Node::RenderCache* slot = n.renderCache();
-    if (n.cacheAsBitmap() && slot && !slot->stale && slot->surface) return padded(m.map(slot->area));
+    if (keepsGroup(n) && slot && !slot->stale && slot->surface) return padded(m.map(slot->area));
     double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
     if (!(sx > 1e-9) || !(sy > 1e-9)) return {};
     return padded(m.map(groupArea(n, sx, sy)));
@@ -112,13 +112,13 @@ uint64_t maskSignature(const Node& mask, Walk& w, uint64_t h, bool top, bool& ch
     h = mixMatrix(h, top ? mask.concatenatedMatrix() : mask.matrix());
     h = mix(h, bitsOf(mask.alpha()));
     h = mix(h, leafSignature(mask));
-    if (mask.cacheAsBitmap()) h = mix(h, sourcesSignature(slot));
+    if (keepsGroup(mask)) h = mix(h, sourcesSignature(slot));
     if (auto* c = dynamic_cast<const Container*>(&mask))
         for (const auto& child : c->children()) h = maskSignature(*child, w, h, false, changed);
     return h;
 }
 
-void walk(Walk& w, const Node& n, const Matrix& parent, const ColorTransform& parentColor, const Rect* group)
+void walk(Walk& w, const Node& n, const Matrix& parent, const ColorTransform& parentColor)
 {
     // The guards of drawNode(), in its order.
     if (!n.visible() || n.isMask()) return;
@@ -130,29 +130,23 @@ void walk(Walk& w, const Node& n, const Matrix& parent, const ColorTransform& pa
     const bool changed = slot.stale;
 
     if (const Node* mask = n.mask()) {
-        Rect b = group ? *group : (needsGroup(n) ? groupBounds(n, m) : padded(m.map(n.localBounds())));
+        Rect b = needsGroup(n) ? groupBounds(n, m) : padded(m.map(n.localBounds()));
         bool maskChanged = changed;
         uint64_t sig = maskSignature(*mask, w, 0, true, maskChanged);
         w.records.push_back({uintptr_t(&n) | 1, m, ct, sig, maskChanged, b, mask->renderCache()->builds});
     }
     if (needsGroup(n)) {
-        Rect b = group ? *group : groupBounds(n, m);
-        uint64_t sig = mix(leafSignature(n), n.cacheAsBitmap() ? sourcesSignature(slot) : 0);
-        w.records.push_back({uintptr_t(&n), m, ct, sig, changed, b, slot.builds});
-        // A cached group is one picture whose staleness covers its inside; a filtered group's
-        // inside is walked for changes, each taking the group's bounds.
-        if (!n.cacheAsBitmap())
-            if (auto* c = dynamic_cast<const Container*>(&n))
-                for (const auto& child : c->children()) walk(w, *child, m, ct, &b);
+        uint64_t sig = mix(leafSignature(n), sourcesSignature(slot));
+        w.records.push_back({uintptr_t(&n), m, ct, sig, changed, groupBounds(n, m), slot.builds});
         return;
     }
     if (auto* c = dynamic_cast<const Container*>(&n)) {
         // A container draws nothing itself: its changes show in its children's records.
-        for (const auto& child : c->children()) walk(w, *child, m, ct, group);
+        for (const auto& child : c->children()) walk(w, *child, m, ct);
         return;
     }
     const Rect local = n.kind() == NodeKind::Shape ? shapeBounds(static_cast<const Shape&>(n)) : n.localBounds();
-    w.records.push_back({uintptr_t(&n), m, ct, leafSignature(n), changed, group ? *group : padded(m.map(local))});
+    w.records.push_back({uintptr_t(&n), m, ct, leafSignature(n), changed, padded(m.map(local))});
 }
 
 void addRect(std::vector<Rect>& rects, Rect r)
@@ -176,10 +170,20 @@ void addRect(std::vector<Rect>& rects, Rect r)
 
 }  // namespace
 
+RecordedBounds boundsOf(const std::vector<DamageRecord>& records)
+{
+    RecordedBounds out;
+    out.reserve(records.size());
+    for (const DamageRecord& r : records)
+        if (!(r.key & 1)) out.emplace(reinterpret_cast<const Node*>(r.key), r.bounds);
+    return out;
+}
+
 bool DamageClip::intersects(const Node& node) const
 {
-    auto it = bounds.find(&node);
-    if (it == bounds.end()) return true;
+    if (!bounds) return true;
+    auto it = bounds->find(&node);
+    if (it == bounds->end()) return true;
     const Rect& b = it->second;
     for (const Rect& r : rects)
         if (b.x < r.right() && r.x < b.right() && b.y < r.bottom() && r.y < b.bottom()) return true;
@@ -190,7 +194,7 @@ std::vector<DamageRecord> recordFrame(const Container& root, const Matrix& base,
 {
     std::vector<DamageRecord> records;
     Walk w{records, walked};
-    walk(w, root, base, ColorTransform{}, nullptr);
+    walk(w, root, base, ColorTransform{});
     return records;
 }
 
@@ -244,7 +248,7 @@ void noteBuilds(std::vector<DamageRecord>& records)
 void acknowledgeChanges(const std::vector<const Node*>& walked)
 {
     for (const Node* n : walked)
-        if (n->renderCache() && !n->cacheAsBitmap()) n->renderCache()->stale = false;
+        if (n->renderCache() && !keepsGroup(*n)) n->renderCache()->stale = false;
 }
 
 }  // namespace stage::render

@@ -47,10 +47,15 @@ struct FrameMemory {
     std::vector<Rect> lastDamage;  // the rectangles redrawn by the last partial frame
 };
 
-// The culling set of a partial frame: the damaged rectangles, and each recorded node's bounds.
+// Each recorded node's bounds on the target, for culling.
+using RecordedBounds = std::unordered_map<const Node*, Rect>;
+RecordedBounds boundsOf(const std::vector<DamageRecord>& records);
+
+// The culling set of one tile of a frame: the rectangles it draws, and the recorded bounds.
+// A node without a record (a container) is never culled: its children are.
 struct DamageClip {
     std::vector<Rect> rects;
-    std::unordered_map<const Node*, Rect> bounds;
+    const RecordedBounds* bounds = nullptr;
     bool intersects(const Node& node) const;
 };
 

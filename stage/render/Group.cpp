@@ -6,12 +6,15 @@
 #include "stage/render/Group.h"
 
 #include <cmath>
+#include <cstring>
 
+#include "stage/Container.h"
 #include "stage/Surface.h"
 #include "stage/detail/RenderCache.h"
 #include "stage/render/CairoGuards.h"
 #include "stage/render/ColourPaint.h"
 #include "stage/render/FilterPasses.h"
+#include "stage/render/FilterPixels.h"
 #include "stage/render/Masks.h"
 
 namespace stage::render {
@@ -76,6 +79,7 @@ std::shared_ptr<Surface> renderGroup(const RenderContext& ctx, const Node& node,
         sub.ownRoot = &node;
         sub.base = Matrix{p.sx, 0, 0, p.sy, double(-p.x), double(-p.y)};
         sub.capture = ctx.capture;
+        sub.fresh = ctx.fresh;
         sub.sources = sources;
         // Identity colour at the node: the group is composited with the node's transform.
         paintNode(sub, node, sub.base, ColorTransform{});
@@ -108,6 +112,50 @@ void passSourcesOn(const RenderContext& ctx, const Sources& sources)
     if (ctx.sources) ctx.sources->insert(ctx.sources->end(), sources.begin(), sources.end());
 }
 
+// A kept image holds only the box of its pixels that are not transparent (and 2 pixels
+// round it, so a smoothed composite samples the same transparent edge as before): a figure
+// in a big group, or a glow round one, then costs its own size in memory and in each
+// composite. Worth it when a fifth or more of the image goes.
+void trimToContent(std::shared_ptr<Surface>& image, Placement& p)
+{
+    cairo_surface_t* from = image->cairoSurface();
+    cairo_surface_flush(from);
+    Pixels px{cairo_image_surface_get_data(from), image->width(), image->height(), image->stride()};
+    const PixelBox box = contentBox(px).grown(2, 2).within(wholeImage(px));
+    if (box.empty()) {
+        image = Surface::create(1, 1);
+        p.width = p.height = 1;
+        return;
+    }
+    if (double(box.width()) * box.height() > 0.8 * double(p.width) * p.height) return;
+    auto out = Surface::create(box.width(), box.height());
+    cairo_surface_t* to = out->cairoSurface();
+    unsigned char* dst = cairo_image_surface_get_data(to);
+    const int dstStride = cairo_image_surface_get_stride(to);
+    for (int y = box.y0; y < box.y1; ++y)
+        std::memcpy(dst + size_t(y - box.y0) * dstStride, px.data + size_t(y) * px.stride + size_t(box.x0) * 4,
+                    size_t(box.width()) * 4);
+    out->markChanged();
+    image = std::move(out);
+    p.x += box.x0;
+    p.y += box.y0;
+    p.width = box.width();
+    p.height = box.height();
+}
+
+// The changes inside a kept group are in its new image: the nodes inside are acknowledged as
+// a frame acknowledges what it drew (a kept group inside keeps its own flag for its own image).
+void acknowledgeInside(const Node& node)
+{
+    const auto* c = dynamic_cast<const Container*>(&node);
+    if (!c) return;
+    for (const auto& child : c->children()) {
+        if (keepsGroup(*child)) continue;
+        if (Node::RenderCache* slot = child->renderCache()) slot->stale = false;
+        acknowledgeInside(*child);
+    }
+}
+
 }  // namespace
 
 Rect groupArea(const Node& node, double sx, double sy)
@@ -119,16 +167,19 @@ Rect groupArea(const Node& node, double sx, double sy)
 
 bool needsGroup(const Node& node) { return !node.filters().empty() || node.cacheAsBitmap() || usesBitmapMask(node); }
 
+bool keepsGroup(const Node& node) { return node.cacheAsBitmap() || !node.filters().empty(); }
+
 std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const Matrix& m, Matrix* toTarget)
 {
     double sx, sy;
     if (!deviceScale(m, sx, sy)) return nullptr;
     Placement p;
     std::shared_ptr<Surface> image;
-    if (node.cacheAsBitmap()) {
+    if (keepsGroup(node) && !ctx.fresh) {
         Node::RenderCache& cache = node.renderSlot();
-        if (!cache.stale && cache.surface && sameScale(cache.scaleX, sx) && sameScale(cache.scaleY, sy) &&
-            sourcesUnchanged(cache.sources)) {
+        if (!cache.stale && sameScale(cache.scaleX, sx) && sameScale(cache.scaleY, sy) && sourcesUnchanged(cache.sources)) {
+            // Fresh: only read, as the tiles on other threads do.
+            if (!cache.surface) return nullptr;  // fresh and empty: nothing shows at this scale
             image = cache.surface;
             passSourcesOn(ctx, cache.sources);
             p = Placement{cache.renderScaleX, cache.renderScaleY, cache.originX, cache.originY, image->width(), image->height()};
@@ -148,6 +199,8 @@ std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const 
             image = renderGroup(ctx, node, p, &sources);
             passSourcesOn(ctx, sources);
             if (mayKeep(ctx, node, sx, sy)) {
+                trimToContent(image, p);
+                acknowledgeInside(node);
                 cache.sources = std::move(sources);
                 cache.surface = image;
                 cache.area = Rect{p.x / p.sx, p.y / p.sy, p.width / p.sx, p.height / p.sy};
@@ -181,7 +234,10 @@ void compositeGroup(RenderContext& ctx, const Node& node, const Matrix& m, const
     // wherever it is moved; anything else resamples smoothly.
     auto near = [](double v, double to) { return std::abs(v - to) < 1e-9; };
     const bool wholePixels = near(toTarget.a, 1) && near(toTarget.b, 0) && near(toTarget.c, 0) && near(toTarget.d, 1);
-    if (wholePixels) toTarget = Matrix::translation(std::round(toTarget.tx), std::round(toTarget.ty));
+    // Halves round up, the same way wherever the image starts: std::round would send -27.5 down
+    // and 63.5 up, so where a picture lands would hang on where its image begins (a trimmed
+    // image begins elsewhere than the whole one).
+    if (wholePixels) toTarget = Matrix::translation(std::floor(toTarget.tx + 0.5), std::floor(toTarget.ty + 0.5));
     CairoSave save(ctx.cr);
     setCairoMatrix(ctx.cr, toTarget);
     cairo_set_source_surface(ctx.cr, shown->cairoSurface(), 0, 0);

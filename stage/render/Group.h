@@ -1,8 +1,10 @@
 // Offscreen groups: a node with filters, a bitmap cache or a bitmap mask is rendered on its
 // own surface first (at its device scale, filters applied), then composited with its
 // concatenated colour transform. A cacheAsBitmap node keeps that surface in its RenderCache
-// and reuses it until the cache is stale or the device scale changes. Peers: Renderer.cpp,
-// Masks.cpp (the bitmap mask uses the mask's group image), FilterPasses.h.
+// and reuses it until the cache is stale or the device scale changes; so does a filtered
+// node, whose filter output is kept the same way (filters cost far more than compositing
+// their result). A kept image is trimmed to its pixels that are not transparent. Peers:
+// Renderer.cpp, Masks.cpp (the bitmap mask uses the mask's group image), FilterPasses.h.
 #pragma once
 
 #include <memory>
@@ -16,6 +18,9 @@ class Surface;
 namespace stage::render {
 
 bool needsGroup(const Node& node);
+// Whether the node's group image is kept between frames: a bitmap cache or a filter output.
+// Such a node is one picture to damage tracking; a change inside makes it stale.
+bool keepsGroup(const Node& node);
 // The node-space rectangle a group image of the node covers at device scale (sx, sy): its
 // bounds grown by what its filters spread, in whole device pixels. Empty when nothing shows.
 Rect groupArea(const Node& node, double sx, double sy);

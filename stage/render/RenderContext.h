@@ -42,12 +42,20 @@ struct RenderContext {
     std::vector<std::pair<std::weak_ptr<const Surface>, uint64_t>>* sources = nullptr;
     // A partial frame: items outside every damaged rectangle are skipped.
     const DamageClip* cull = nullptr;
+    // Every group drawn anew and nothing kept: the reference that kept images are checked by.
+    bool fresh = false;
+    // The render thread's pass before the tiles: nothing is painted, but every kept image the
+    // tiles will show (groups, bitmap masks) is made, and every mask's paths, so the tiles on
+    // other threads only read.
+    bool preparing = false;
 };
 
 // The base routine: not visible, a mask, or no alpha left -> nothing; otherwise group
 // (filters / cache / bitmap mask), mask, matrix, paint, unmask. `parent` and `parentColor`
 // are the concatenated transforms of the parent.
 void drawNode(RenderContext& ctx, const Node& node, const Matrix& parent, const ColorTransform& parentColor);
+// What drawNode does in the prepare pass, past its guards: makes the node's kept images.
+void prepareNode(RenderContext& ctx, const Node& node, const Matrix& m, const ColorTransform& ct);
 // The node's own paint (its kind's drawing, or its children) under its concatenated matrix
 // and colour transform, with no group, mask or guard.
 void paintNode(RenderContext& ctx, const Node& node, const Matrix& m, const ColorTransform& ct);
@@ -67,6 +75,8 @@ void drawContainer(RenderContext& ctx, const Container& c, const Matrix& m, cons
 void addContainerMask(cairo_t* cr, const Container& c, const Matrix& m);
 // Adds any node's mask geometry under `m` (dispatches on the kind).
 void addMaskGeometry(cairo_t* cr, const Node& node, const Matrix& m);
+// Makes what adding the node's mask geometry reads (its shapes' paths), on the render thread.
+void prepareMaskGeometry(const Node& node);
 
 // Where a node that lives elsewhere in the tree (a mask) lands on this pass's target.
 Matrix targetMatrixOf(const RenderContext& ctx, const Node& node);

@@ -13,8 +13,13 @@ class Surface;
 namespace render {
 
 // Clears the target and draws the root and everything under it at `density` target pixels
-// per unit of the root's space (the display's points).
-void renderFrame(const Container& root, Surface& target, double density = 1);
+// per unit of the root's space (the display's points), in tiles on up to `threads` threads.
+// Only what changed since the last frame on the same target is drawn again.
+void renderFrame(const Container& root, Surface& target, double density = 1, int threads = 1);
+// Draws the whole tree anew over the target, as renderFrame would draw it whole, reading and
+// keeping no group image and remembering nothing: the reference that partial frames and
+// kept images are tested against.
+void drawFresh(const Container& root, Surface& target, double density = 1);
 // Draws `node` in its own coordinates (own transform, colour transform and visibility not
 // applied; descendants' applied), mapped by `matrix`, over what the target holds.
 void drawSubtree(const Node& node, Surface& target, const Matrix& matrix);

@@ -1,6 +1,10 @@
-// Bitmap caching as a real render cache: a cached subtree renders into its surface once, is
-// reused when the node moves, and renders again after a change inside it or a new device
-// scale. The RenderCache's build count says how often the subtree was rendered.
+// Kept group images as real render caches: a cached subtree, and a filtered node's filter
+// output, render into their surface once, are reused when the node moves, and render again
+// after a change inside or a new device scale. The RenderCache's build count says how often
+// the subtree was rendered. Every fixture test runs for both kinds of kept group; the
+// filtered one has an identity colour matrix, so both show the same pixels.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "stage/Capture.h"
@@ -10,14 +14,24 @@
 namespace rendertest {
 namespace {
 
-class CacheTest : public testing::Test {
+struct KeptKind {
+    const char* name;
+    std::function<void(Node&)> keep;
+};
+void PrintTo(const KeptKind& k, std::ostream* os) { *os << k.name; }
+const KeptKind kKeptKinds[] = {
+    {"cacheAsBitmap", [](Node& n) { n.setCacheAsBitmap(true); }},
+    {"filtered", [](Node& n) { n.setFilters({ColorMatrixFilter{}}); }},
+};
+
+class CacheTest : public testing::TestWithParam<KeptKind> {
 protected:
     CacheTest() : scene(32, kSetups[0])
     {
         group = &scene.add(std::make_unique<Container>());
         inner = &group->add(rectShape(0, 0, 8, 8, kRed));
         group->addChild(rectShape(4, 4, 8, 8, kBlack));
-        group->setCacheAsBitmap(true);
+        GetParam().keep(*group);
         scene.render();
     }
     uint64_t builds() const { return group->renderCache() ? group->renderCache()->builds : 0; }
@@ -27,7 +41,7 @@ protected:
     Shape* inner;
 };
 
-TEST_F(CacheTest, RenderedOnceThenReused)
+TEST_P(CacheTest, RenderedOnceThenReused)
 {
     EXPECT_EQ(builds(), 1u);
     scene.render();
@@ -35,7 +49,7 @@ TEST_F(CacheTest, RenderedOnceThenReused)
     EXPECT_EQ(builds(), 1u);
 }
 
-TEST_F(CacheTest, MovingTheNodeKeepsItsCache)
+TEST_P(CacheTest, MovingTheNodeKeepsItsCache)
 {
     group->setPosition(16, 16);
     scene.render();
@@ -44,7 +58,7 @@ TEST_F(CacheTest, MovingTheNodeKeepsItsCache)
     EXPECT_EQ(scene.probe(1, 1), (Rgba{255, 255, 255, 255}));
 }
 
-TEST_F(CacheTest, MovedByAFractionOfAPixelStaysCrisp)
+TEST_P(CacheTest, MovedByAFractionOfAPixelStaysCrisp)
 {
     group->setPosition(10.3, 10.3);
     scene.render();
@@ -54,7 +68,7 @@ TEST_F(CacheTest, MovedByAFractionOfAPixelStaysCrisp)
     EXPECT_EQ(scene.target().pixel(9, 12), (Rgba{255, 255, 255, 255}));
 }
 
-TEST_F(CacheTest, ChangeInsideRendersAgain)
+TEST_P(CacheTest, ChangeInsideRendersAgain)
 {
     inner->setColorTransform(ColorTransform::solid(Rgba{0, 0, 255, 255}));
     scene.render();
@@ -62,7 +76,7 @@ TEST_F(CacheTest, ChangeInsideRendersAgain)
     EXPECT_EQ(scene.probe(1, 1), (Rgba{0, 0, 255, 255}));
 }
 
-TEST_F(CacheTest, NewDeviceScaleRendersAgain)
+TEST_P(CacheTest, NewDeviceScaleRendersAgain)
 {
     scene.holder().setScale(2);
     scene.render();
@@ -70,7 +84,7 @@ TEST_F(CacheTest, NewDeviceScaleRendersAgain)
     EXPECT_EQ(scene.probe(15, 15), kBlack);  // the black square now reaches 24 px
 }
 
-TEST_F(CacheTest, PixelsWrittenIntoAShownBitmapRenderAgain)
+TEST_P(CacheTest, PixelsWrittenIntoAShownBitmapRenderAgain)
 {
     auto pixels = Surface::create(2, 2);
     pixels->fill(kRed);
@@ -86,7 +100,7 @@ TEST_F(CacheTest, PixelsWrittenIntoAShownBitmapRenderAgain)
 
 // The cached group holds a shape masked by a node that lives outside the group: moving the
 // mask, or redrawing it, changes the group's picture, though nothing inside the group changed.
-TEST_F(CacheTest, MaskOutsideACachedAncestorMoves)
+TEST_P(CacheTest, MaskOutsideACachedAncestorMoves)
 {
     auto& mask = scene.add(rectShape(0, 0, 4, 16, kBlack));
     inner->setMask(&mask);
@@ -103,6 +117,50 @@ TEST_F(CacheTest, MaskOutsideACachedAncestorMoves)
     scene.render();
     EXPECT_EQ(builds(), before + 2);
     EXPECT_EQ(scene.probe(1, 1), kRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CacheTest, testing::ValuesIn(kKeptKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A new filter list is a new picture: the kept output is rendered again with it.
+TEST(FilterOutputTest, NewFiltersRenderAgain)
+{
+    Scene scene(32, kSetups[0]);
+    auto& shape = scene.add(rectShape(8, 8, 8, 8, kBlack));
+    GlowFilter glow;
+    glow.color = kRed;
+    shape.setFilters({glow});
+    scene.render();
+    EXPECT_EQ(shape.renderCache()->builds, 1u);
+    EXPECT_GT(scene.probe(7, 12).r, scene.probe(7, 12).b);  // just beside the square: the glow
+    glow.color = kBlue;
+    shape.setFilters({glow});
+    scene.render();
+    EXPECT_EQ(shape.renderCache()->builds, 2u);
+    EXPECT_GT(scene.probe(7, 12).b, scene.probe(7, 12).r);
+}
+
+// A kept image holds only its pixels that show: a small figure in a big transparent bitmap
+// costs the figure's size, and still shows where it did.
+TEST(FilterOutputTest, KeptImagesAreTrimmedToWhatShows)
+{
+    Scene scene(64, kSetups[0]);
+    auto& group = scene.add(std::make_unique<Container>());
+    group.addChild(std::make_unique<Bitmap>(Surface::create(60, 60)));  // all transparent
+    group.addChild(rectShape(40, 40, 6, 6, kRed));
+    group.setCacheAsBitmap(true);
+    scene.render();
+    const auto* cache = group.renderCache();
+    ASSERT_TRUE(cache && cache->surface);
+    EXPECT_LE(cache->surface->width(), 12);
+    EXPECT_LE(cache->surface->height(), 12);
+    EXPECT_EQ(scene.probe(43, 43), kRed);
+    EXPECT_EQ(scene.probe(38, 43), kWhite);
+    group.setPosition(-30, -30);  // moved: drawn from the trimmed image at its new place
+    scene.render();
+    EXPECT_EQ(cache->builds, 1u);
+    EXPECT_EQ(scene.probe(13, 13), kRed);
+    EXPECT_EQ(scene.probe(43, 43), kWhite);
 }
 
 // On a display of 2 pixels a point the cache holds device pixels; a capture in the tree's own
@@ -146,7 +204,7 @@ TEST(CacheSizeTest, HugeCachedGroupRendersWholeAtALowerScale)
     EXPECT_LT(far.g, 60);
 }
 
-TEST_F(CacheTest, FadingTheCachedNodeReusesItsPixels)
+TEST_P(CacheTest, FadingTheCachedNodeReusesItsPixels)
 {
     group->setAlpha(0.5);
     scene.render();

@@ -109,9 +109,10 @@ TEST_P(DamageTest, PartialFrameEqualsWholeFrame)
     change.apply(scene, parts);
     const Surface& partial = scene.render();
     auto whole = Surface::create(partial.width(), partial.height());
-    render::renderFrame(scene.root(), *whole, scene.density());  // another target: drawn whole
-    // Up to 2 levels: Cairo composites translucent paint a level differently along a clip's
-    // edge; anything the damage missed differs far more.
+    render::drawFresh(scene.root(), *whole, scene.density());  // drawn whole, every group anew
+    // Up to 2 levels: a redrawn rectangle is drawn on a surface of its own, where Cairo rounds
+    // a little differently than at the frame's origin; anything the damage missed differs far
+    // more.
     EXPECT_TRUE(testsupport::imagesMatch(std::string("damage_") + change.name + "_" + setup.name, partial, *whole, 2));
 }
 
