@@ -86,11 +86,11 @@ Rect padded(const Rect& r)
     return {x, y, std::ceil(r.right()) + 2 - x, std::ceil(r.bottom()) + 2 - y};
 }
 
-Rect groupBounds(const Node& n, const Matrix& m)
+Rect groupBounds(const Node& n, const Matrix& m, const Rect& view)
 {
-    // A fresh cache knows its area; otherwise it is worked out the same way the group will be.
-    const Node::RenderCache* slot = n.renderCache();
-    if (keepsGroup(n) && slot && !slot->stale && slot->surface) return padded(m.map(slot->area));
+    // A kept image that serves this frame knows its area; otherwise the group is worked out
+    // whole, as the image about to be made can cover no more than that.
+    if (keptImageServes(n, m, view)) return padded(m.map(n.renderCache()->area));
     double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
     if (!(sx > 1e-9) || !(sy > 1e-9)) return {};
     return padded(m.map(groupArea(n, sx, sy)));
@@ -99,13 +99,15 @@ Rect groupBounds(const Node& n, const Matrix& m)
 struct Walk {
     std::vector<DamageRecord>& records;
     std::vector<const Node*>& walked;
+    Rect view;
 };
 
 // Everything a mask's coverage depends on, as one number; `changed` gathers the stale flags.
 uint64_t maskSignature(const Node& mask, Walk& w, uint64_t h, bool top, bool& changed)
 {
     w.walked.push_back(&mask);
-    const Node::RenderCache& slot = mask.renderSlot();
+    Node::RenderCache& slot = mask.renderSlot();
+    slot.lastDrawn = frameSerial();  // a mask's image (a bitmap mask) is in use while it masks
     changed = changed || slot.stale;
     h = mix(h, uintptr_t(&mask));
     h = mix(h, (top || mask.visible()) ? 1 : 0);
@@ -130,14 +132,15 @@ void walk(Walk& w, const Node& n, const Matrix& parent, const ColorTransform& pa
     const bool changed = slot.stale;
 
     if (const Node* mask = n.mask()) {
-        Rect b = needsGroup(n) ? groupBounds(n, m) : padded(m.map(n.localBounds()));
+        Rect b = needsGroup(n) ? groupBounds(n, m, w.view) : padded(m.map(n.localBounds()));
         bool maskChanged = changed;
         uint64_t sig = maskSignature(*mask, w, 0, true, maskChanged);
         w.records.push_back({uintptr_t(&n) | 1, m, ct, sig, maskChanged, b, mask->renderCache()->builds});
     }
     if (needsGroup(n)) {
+        slot.lastDrawn = frameSerial();  // on show: its image is in use
         uint64_t sig = mix(leafSignature(n), sourcesSignature(slot));
-        w.records.push_back({uintptr_t(&n), m, ct, sig, changed, groupBounds(n, m), slot.builds});
+        w.records.push_back({uintptr_t(&n), m, ct, sig, changed, groupBounds(n, m, w.view), slot.builds});
         return;
     }
     if (auto* c = dynamic_cast<const Container*>(&n)) {
@@ -190,10 +193,11 @@ bool DamageClip::intersects(const Node& node) const
     return false;
 }
 
-std::vector<DamageRecord> recordFrame(const Container& root, const Matrix& base, std::vector<const Node*>& walked)
+std::vector<DamageRecord> recordFrame(const Container& root, const Matrix& base, const Rect& view,
+                                      std::vector<const Node*>& walked)
 {
     std::vector<DamageRecord> records;
-    Walk w{records, walked};
+    Walk w{records, walked, view};
     walk(w, root, base, ColorTransform{});
     return records;
 }
@@ -236,12 +240,15 @@ std::optional<std::vector<Rect>> damageBetween(const std::vector<DamageRecord>& 
     return rects;
 }
 
-void noteBuilds(std::vector<DamageRecord>& records)
+void noteBuilds(std::vector<DamageRecord>& records, const Rect& view)
 {
     for (DamageRecord& r : records) {
         const Node* n = reinterpret_cast<const Node*>(r.key & ~uintptr_t(1));
         if (r.key & 1) n = n->mask();  // a mask record follows the mask's cache
-        if (n && n->renderCache()) r.builds = n->renderCache()->builds;
+        if (!n || !n->renderCache()) continue;
+        if (r.builds != n->renderCache()->builds && !(r.key & 1) && needsGroup(*n) && keptImageServes(*n, r.matrix, view))
+            r.bounds = padded(r.matrix.map(n->renderCache()->area));
+        r.builds = n->renderCache()->builds;
     }
 }
 

@@ -59,13 +59,17 @@ struct DamageClip {
     bool intersects(const Node& node) const;
 };
 
-// This frame's records for the tree under `root`, drawn onto the target through `base`.
-std::vector<DamageRecord> recordFrame(const Container& root, const Matrix& base, std::vector<const Node*>& walked);
+// This frame's records for the tree under `root`, drawn through `base` onto a target whose
+// pixels are `view`.
+std::vector<DamageRecord> recordFrame(const Container& root, const Matrix& base, const Rect& view,
+                                      std::vector<const Node*>& walked);
 // The rectangles to redraw going from `before` to `now`; none when the stacking order
 // changed (the caller then draws everything).
 std::optional<std::vector<Rect>> damageBetween(const std::vector<DamageRecord>& before, const std::vector<DamageRecord>& now);
-// After drawing: the build counts of the caches the frame (re)built.
-void noteBuilds(std::vector<DamageRecord>& records);
+// After drawing: the build counts of the caches the frame (re)built, and the areas of the kept
+// images it made (recorded whole before they were made), so the next frame compares like with
+// like.
+void noteBuilds(std::vector<DamageRecord>& records, const Rect& view);
 // Every walked node's change is now on the target: its stale flag is cleared (bitmap-cached
 // nodes keep theirs: their own rebuild clears it).
 void acknowledgeChanges(const std::vector<const Node*>& walked);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "stage/Container.h"
 #include "stage/Surface.h"
@@ -55,9 +56,10 @@ bool placeAt(const Rect& b, const Node& node, double sx, double sy, Placement& p
     return p.width > 0 && p.height > 0;
 }
 
-bool place(const Node& node, double sx, double sy, Placement& p)
+// Places an image of the node-space rectangle `b` (the node's bounds, or the part of them its
+// view needs) with room for the node's filters.
+bool place(const Rect& b, const Node& node, double sx, double sy, Placement& p)
 {
-    Rect b = node.localBounds();
     if (b.isEmpty() || !std::isfinite(b.x) || !std::isfinite(b.right())) return false;
     if (!placeAt(b, node, sx, sy, p)) return false;
     const double w = b.width * sx, h = b.height * sy;
@@ -65,6 +67,37 @@ bool place(const Node& node, double sx, double sy, Placement& p)
                                std::sqrt(kMaxGroupPixels / std::max(w * h, 1.0))});
     if (k < 1) return placeAt(b, node, sx * k, sy * k, p);
     return true;
+}
+
+// The part of node space that can show on the view under `m`, grown by what the filters
+// spread (a glow just inside the view takes from just outside it); none without a view.
+std::optional<Rect> neededArea(const Node& node, const Matrix& m, const Rect& view, double sx, double sy)
+{
+    if (view.isEmpty()) return std::nullopt;
+    auto inverse = m.inverted();
+    if (!inverse) return std::nullopt;
+    const Margin spread = filterMargin(node.filters(), sx, sy);
+    const Rect v = inverse->map(view);
+    const double gx = (spread.x + 2) / sx, gy = (spread.y + 2) / sy;
+    return Rect{v.x - gx, v.y - gy, v.width + 2 * gx, v.height + 2 * gy};
+}
+
+// Beyond what the view needs, a kept image covers this much more (in target pixels: 64, or a
+// sixteenth of the view), so a node moving along the view's edge keeps its image.
+Rect withSlack(const Rect& needed, const Rect& view, double sx, double sy)
+{
+    const double px = std::max(64.0, view.width / 16), py = std::max(64.0, view.height / 16);
+    return {needed.x - px / sx, needed.y - py / sy, needed.width + 2 * px / sx, needed.height + 2 * py / sy};
+}
+
+bool serves(const Node::RenderCache& cache, const std::optional<Rect>& needed)
+{
+    return !needed || cache.coveredArea.containsRect(cache.fullArea.intersected(*needed));
+}
+
+bool placeNode(const Node& node, double sx, double sy, Placement& p)
+{
+    return place(node.localBounds(), node, sx, sy, p);
 }
 
 using Sources = std::vector<std::pair<std::weak_ptr<const Surface>, uint64_t>>;
@@ -80,6 +113,7 @@ std::shared_ptr<Surface> renderGroup(const RenderContext& ctx, const Node& node,
         sub.base = Matrix{p.sx, 0, 0, p.sy, double(-p.x), double(-p.y)};
         sub.capture = ctx.capture;
         sub.fresh = ctx.fresh;
+        sub.view = Rect{0, 0, double(p.width), double(p.height)};
         sub.sources = sources;
         // Identity colour at the node: the group is composited with the node's transform.
         paintNode(sub, node, sub.base, ColorTransform{});
@@ -156,18 +190,50 @@ void acknowledgeInside(const Node& node)
     }
 }
 
+uint64_t g_frameSerial = 0;  // on the render thread only
+
+// A kept image no frame has used for this many frames is let go (two seconds of ticks).
+constexpr uint64_t kUnusedFrames = 48;
+
+void release(const Node& node, uint64_t before)
+{
+    if (Node::RenderCache* slot = node.renderCache(); slot && slot->surface && slot->lastDrawn < before) {
+        slot->surface.reset();
+        slot->sources.clear();
+        slot->stale = true;  // made again when it is next drawn
+    }
+    if (auto* c = dynamic_cast<const Container*>(&node))
+        for (const auto& child : c->children()) release(*child, before);
+}
+
 }  // namespace
+
+uint64_t frameSerial() { return g_frameSerial; }
+void nextFrameSerial() { ++g_frameSerial; }
+
+void releaseUnusedImages(const Node& root)
+{
+    if (g_frameSerial > kUnusedFrames) release(root, g_frameSerial - kUnusedFrames);
+}
 
 Rect groupArea(const Node& node, double sx, double sy)
 {
     Placement p;
-    if (!place(node, sx, sy, p)) return {};
+    if (!placeNode(node, sx, sy, p)) return {};
     return Rect{p.x / p.sx, p.y / p.sy, p.width / p.sx, p.height / p.sy};
 }
 
 bool needsGroup(const Node& node) { return !node.filters().empty() || node.cacheAsBitmap() || usesBitmapMask(node); }
 
 bool keepsGroup(const Node& node) { return node.cacheAsBitmap() || !node.filters().empty(); }
+
+bool keptImageServes(const Node& node, const Matrix& m, const Rect& view)
+{
+    const Node::RenderCache* cache = node.renderCache();
+    double sx, sy;
+    if (!cache || cache->stale || !cache->surface || !deviceScale(m, sx, sy)) return false;
+    return sameScale(cache->scaleX, sx) && sameScale(cache->scaleY, sy) && serves(*cache, neededArea(node, m, view, sx, sy));
+}
 
 std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const Matrix& m, Matrix* toTarget)
 {
@@ -177,21 +243,31 @@ std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const 
     std::shared_ptr<Surface> image;
     if (keepsGroup(node) && !ctx.fresh) {
         Node::RenderCache& cache = node.renderSlot();
-        if (!cache.stale && sameScale(cache.scaleX, sx) && sameScale(cache.scaleY, sy) && sourcesUnchanged(cache.sources)) {
+        const std::optional<Rect> needed = neededArea(node, m, ctx.view, sx, sy);
+        if (!cache.stale && sameScale(cache.scaleX, sx) && sameScale(cache.scaleY, sy) && sourcesUnchanged(cache.sources) &&
+            serves(cache, needed)) {
             // Fresh: only read, as the tiles on other threads do.
             if (!cache.surface) return nullptr;  // fresh and empty: nothing shows at this scale
             image = cache.surface;
             passSourcesOn(ctx, cache.sources);
             p = Placement{cache.renderScaleX, cache.renderScaleY, cache.originX, cache.originY, image->width(), image->height()};
         } else {
-            if (!place(node, sx, sy, p)) {
-                // Nothing to show: an empty but fresh cache, so an unchanged node costs nothing.
+            // The image covers the node's bounds, or of them what the view needs (and a slack).
+            const Rect bounds = node.localBounds();
+            const Rect covered = needed ? bounds.intersected(withSlack(*needed, ctx.view, sx, sy)) : bounds;
+            if (!place(covered, node, sx, sy, p)) {
+                // Nothing to show (here, or at all): an empty but fresh cache, so an unchanged
+                // node costs nothing, made again when more of it comes into view.
                 if (mayKeep(ctx, node, sx, sy)) {
                     cache.surface.reset();
                     cache.sources.clear();
                     cache.stale = false;
                     cache.scaleX = sx;
                     cache.scaleY = sy;
+                    cache.area = Rect{};
+                    cache.fullArea = bounds;
+                    cache.coveredArea = needed ? withSlack(*needed, ctx.view, sx, sy) : bounds;
+                    cache.lastDrawn = g_frameSerial;
                 }
                 return nullptr;
             }
@@ -199,8 +275,11 @@ std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const 
             image = renderGroup(ctx, node, p, &sources);
             passSourcesOn(ctx, sources);
             if (mayKeep(ctx, node, sx, sy)) {
+                cache.fullArea = bounds;
+                cache.coveredArea = needed ? withSlack(*needed, ctx.view, sx, sy) : bounds;
                 trimToContent(image, p);
                 acknowledgeInside(node);
+                cache.lastDrawn = g_frameSerial;
                 cache.sources = std::move(sources);
                 cache.surface = image;
                 cache.area = Rect{p.x / p.sx, p.y / p.sy, p.width / p.sx, p.height / p.sy};
@@ -215,7 +294,7 @@ std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const 
             }
         }
     } else {
-        if (!place(node, sx, sy, p)) return nullptr;
+        if (!placeNode(node, sx, sy, p)) return nullptr;
         image = renderGroup(ctx, node, p, ctx.sources);
     }
     *toTarget = m * Matrix{1 / p.sx, 0, 0, 1 / p.sy, 0, 0} * Matrix::translation(p.x, p.y);

@@ -18,6 +18,9 @@ class Surface;
 namespace stage::render {
 
 bool needsGroup(const Node& node);
+// Whether the node's kept image, fresh and at the scale of `m`, covers all of the node that can
+// show on `view` (target pixels) under `m`; false when there is none.
+bool keptImageServes(const Node& node, const Matrix& m, const Rect& view);
 // Whether the node's group image is kept between frames: a bitmap cache or a filter output.
 // Such a node is one picture to damage tracking; a change inside makes it stale.
 bool keepsGroup(const Node& node);
@@ -28,6 +31,12 @@ Rect groupArea(const Node& node, double sx, double sy);
 // (node space -> target), from its cache when fresh; `toTarget` receives the matrix from
 // image pixels to the target. Null when the node has nothing to show at that scale.
 std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const Matrix& m, Matrix* toTarget);
+// Frames drawn so far by any renderer of the program; kept images note the last that used them.
+uint64_t frameSerial();
+void nextFrameSerial();
+// Lets go of the kept images under `root` that no frame has drawn or made for a while; they are
+// made again if they show again. Every few frames is enough.
+void releaseUnusedImages(const Node& root);
 // Paints the group image with the colour transform `ct`.
 void compositeGroup(RenderContext& ctx, const Node& node, const Matrix& m, const ColorTransform& ct);
 

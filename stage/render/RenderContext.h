@@ -35,6 +35,9 @@ struct RenderContext {
     // display's points onto its pixels (the density's scale).
     const Node* ownRoot = nullptr;
     Matrix base;
+    // The part of the target anything drawn can show on (the frame, a capture's surface, a
+    // group's image): kept images cover no more of their node than reaches it.
+    Rect view;
     // A capture draws at its own scale; bitmap caches are then kept only when that scale is
     // the one the display uses, so a capture never throws away the display's caches.
     bool capture = false;

@@ -173,6 +173,7 @@ void drawTile(const Container& root, Surface& target, const Matrix& base, const 
     RenderContext ctx;
     ctx.cr = cr.get();
     ctx.base = base;
+    ctx.view = Rect{0, 0, double(target.width()), double(target.height())};
     ctx.cull = &clip;
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
@@ -199,10 +200,12 @@ void renderFrame(const Container& root, Surface& target, double density, int thr
     // nothing, and a small change redraws only around itself (see Damage.h).
     auto& memory = root.renderSlot().frame;
     if (!memory) memory = std::make_shared<FrameMemory>();
+    nextFrameSerial();
     // The display's points onto the target's pixels.
     const Matrix base = Matrix::scaling(density, density);
     std::vector<const Node*> walked;
-    std::vector<DamageRecord> records = recordFrame(root, base, walked);
+    std::vector<DamageRecord> records =
+        recordFrame(root, base, Rect{0, 0, double(target.width()), double(target.height())}, walked);
     std::optional<std::vector<Rect>> damage;
     const bool sameTarget = memory->target == &target && memory->targetGeneration == target.generation() &&
                             memory->width == target.width() && memory->height == target.height() &&
@@ -241,6 +244,7 @@ void renderFrame(const Container& root, Surface& target, double density, int thr
         }
         RenderContext prepare;
         prepare.base = base;
+        prepare.view = frame;
         prepare.cull = &everywhere;
         prepare.preparing = true;
         drawNode(prepare, root, base, ColorTransform{});
@@ -249,8 +253,9 @@ void renderFrame(const Container& root, Surface& target, double density, int thr
         runTiles(int(tiles.size()), threads, [&](int i) { drawTile(root, target, base, tiles[size_t(i)], bounds); });
         target.markChanged();
     }
-    noteBuilds(records);
+    noteBuilds(records, frame);
     acknowledgeChanges(walked);
+    if (frameSerial() % 16 == 0) releaseUnusedImages(root);
     memory->records = std::move(records);
     memory->target = &target;
     memory->targetGeneration = target.generation();
@@ -264,6 +269,7 @@ void drawFresh(const Container& root, Surface& target, double density)
     RenderContext ctx;
     ctx.cr = cr.get();
     ctx.base = Matrix::scaling(density, density);
+    ctx.view = Rect{0, 0, double(target.width()), double(target.height())};
     ctx.fresh = true;
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
@@ -282,6 +288,7 @@ void drawSubtree(const Node& node, Surface& target, const Matrix& matrix)
     ctx.cr = cr.get();
     ctx.ownRoot = &node;
     ctx.base = matrix;
+    ctx.view = Rect{0, 0, double(target.width()), double(target.height())};
     ctx.capture = true;
     // Own coordinates: the node's own transform, colour transform and visibility are not
     // applied (nor its own filters and mask, which belong to how it sits in its parent); its

@@ -14,11 +14,13 @@ namespace stage::render {
 
 namespace {
 
-// Below this many pixels a frame is drawn on one thread.
-constexpr double kMinTiledArea = 256.0 * 256.0;
-// Bands per thread: a few, so a band of heavy content does not leave the others waiting.
-constexpr int kBandsPerThread = 3;
-constexpr int kMinBandRows = 16;
+// Below this many pixels a frame is drawn on one thread: waking threads and walking the tree
+// once per band costs more than the drawing it shares out.
+constexpr double kMinTiledArea = 600.0 * 600.0;
+// Bands per thread: a few, so a band of heavy content does not leave the others waiting; and
+// tall enough that the margin each band draws round itself stays a small part of it.
+constexpr int kBandsPerThread = 2;
+constexpr int kMinBandRows = 96;
 
 class Pool {
 public:

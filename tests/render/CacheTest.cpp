@@ -122,6 +122,46 @@ TEST_P(CacheTest, MaskOutsideACachedAncestorMoves)
 INSTANTIATE_TEST_SUITE_P(Kinds, CacheTest, testing::ValuesIn(kKeptKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A kept image that no frame draws for a couple of seconds (a hidden screen) gives its memory
+// back, and is made again when it shows again.
+TEST_P(CacheTest, AnImageNotDrawnForAWhileIsLetGo)
+{
+    group->setVisible(false);
+    for (int i = 0; i < 100; ++i) scene.render();
+    EXPECT_EQ(group->renderCache()->surface, nullptr);
+    group->setVisible(true);
+    scene.render();
+    EXPECT_EQ(builds(), 2u);
+    EXPECT_EQ(scene.probe(1, 1), kRed);
+    for (int i = 0; i < 100; ++i) scene.render();
+    EXPECT_NE(group->renderCache()->surface, nullptr) << "drawn every frame: kept";
+    EXPECT_EQ(builds(), 2u);
+}
+
+// A kept image covers of its node only what the display can show (and some slack round it):
+// a strip 4000 units long on a 32-pixel display keeps a few hundred pixels, and is made again
+// when its far end comes into view.
+TEST(KeptViewTest, OnlyWhatTheDisplayCanShowIsKept)
+{
+    Scene scene(32, kSetups[0]);
+    auto& strip = scene.add(std::make_unique<Container>());
+    strip.addChild(rectShape(0, 0, 4000, 16, kBlack));
+    strip.addChild(rectShape(3990, 0, 10, 16, kRed));
+    strip.setCacheAsBitmap(true);
+    scene.render();
+    const auto* cache = strip.renderCache();
+    ASSERT_TRUE(cache && cache->surface);
+    EXPECT_LT(cache->surface->width(), 400);
+    EXPECT_EQ(scene.probe(8, 8), kBlack);
+    strip.setX(-10);  // still within the slack: the same image
+    scene.render();
+    EXPECT_EQ(cache->builds, 1u);
+    strip.setX(-3984);
+    scene.render();
+    EXPECT_EQ(cache->builds, 2u);
+    EXPECT_EQ(scene.probe(8, 8), kRed);
+}
+
 // A new filter list is a new picture: the kept output is rendered again with it.
 TEST(FilterOutputTest, NewFiltersRenderAgain)
 {
