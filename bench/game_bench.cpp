@@ -9,12 +9,14 @@
 //   swatch_tap        a tap on a skin swatch: sampling, the re-tint, the frame showing it
 //   panel_change      a tap on the next or previous panel arrow and its frame
 //   scene_drag_4lit   dragging one of four characters on a lit backdrop, one frame
-//   full_render_*     the baselines: the same screen drawn whole, caches as they stand
+//   full_render_*     the yardsticks: the same screen drawn whole on one thread, every vector
+//                     and filter painted (only the game's own bitmap caches reused)
 //   startup_to_dressing  a fresh process from nothing to the first character's dressing
 //                     screen (first frame on the way), in full renders of that screen
 //   lit_character_mb, character_mb  resident MB each added character costs, lit or not, in
 //                     a fresh process on the big phone
-//   tile_speedup      a full frame on the machine's cores (up to 8) against one core
+//   tile_speedup      the panel change (a frame where nothing can be reused: everything
+//                     zooms) on one thread against the machine's cores, up to 8
 //   dressing_vs_cairo the dressing screen drawn whole against a straight Cairo replay of
 //                     the paths, masks, fills and images that drawing handed Cairo
 // After Google Benchmark's table it prints `ratio NAME VALUE goal GOAL` and
@@ -42,6 +44,7 @@
 #include "shell/SceneParts.h"
 #include "stage/Clip.h"
 #include "stage/render/RenderContext.h"
+#include "stage/render/Tiles.h"
 
 namespace {
 
@@ -222,6 +225,16 @@ void panelChange(benchmark::State& state, Screen screen)
     p.settle();
 }
 
+// The same panel change with the frame drawn on one thread: the tile speed-up's baseline.
+void panelChangeOneThread(benchmark::State& state, Screen screen)
+{
+    GamePlayer& p = dressing(screen);
+    const int threads = p.stage().renderThreads();
+    p.stage().setRenderThreads(1);
+    panelChange(state, screen);
+    p.stage().setRenderThreads(threads);
+}
+
 // The held character follows the finger 4 points a frame, to the left and back.
 void sceneDrag(benchmark::State& state, Screen screen)
 {
@@ -248,9 +261,10 @@ void fullRenderScene(benchmark::State& state, Screen screen)
     for (auto _ : state) state.SetIterationTime(s.player.fullRenderMs() / 1000);
 }
 
-// The dressing screen drawn whole by the stage, against the same drawing replayed by Cairo:
-// the frame's drawing is recorded once on a Cairo recording surface, and the baseline paints
-// that recording onto a frame-sized image.
+// The dressing screen drawn whole by the stage (the yardstick), against the same drawing
+// replayed by Cairo: it is recorded once on a Cairo recording surface, and the baseline paints
+// that recording onto a frame-sized image. What the stage adds is its walk, its colour
+// transforms, and the masks and filter groups it rasterizes (the recording holds their pixels).
 void cairoReplay(benchmark::State& state, Screen screen)
 {
     GamePlayer& p = dressing(screen);
@@ -265,6 +279,8 @@ void cairoReplay(benchmark::State& state, Screen screen)
         stage::render::RenderContext ctx;
         ctx.cr = cr;
         ctx.base = stage::Matrix::scaling(screen.density, screen.density);
+        ctx.view = stage::Rect{0, 0, double(frame.width()), double(frame.height())};
+        ctx.treeImagesOnly = true;  // the yardstick's drawing: filters made anew
         stage::render::drawNode(ctx, p.stage().root(), ctx.base, stage::ColorTransform{});
         cairo_destroy(cr);
     }
@@ -327,6 +343,13 @@ int startupChild()
 // lit or not), per added character.
 int memoryChild(bool lit)
 {
+    // Three seconds of play, so what no frame shows any more (the title) is let go, as it is.
+    auto play = [](GamePlayer& p) {
+        for (int i = 0; i < 72; ++i) {
+            p.stage().requestRender();
+            p.frame();
+        }
+    };
     GamePlayer p(bench::kBigPhone);
     p.toDressing();
     auto* main = p.host().root()->behaviour<poppet::MainScene>();
@@ -339,19 +362,24 @@ int memoryChild(bool lit)
     done(0);
     if (lit && !p.tapNode("backgrounds.backdrop.#2")) return 1;
     p.settle();
+    play(p);
     const double before = residentMb();
     for (int i = 1; i < 4; ++i) {
         main->addCharacterToScene();
         p.settle();
         done(i);
     }
-    p.fullRenderMs();
-    p.settle();
+    play(p);
     std::printf("%.3f\n", (residentMb() - before) / 3);
     return 0;
 }
 
-int tileCores() { return int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)); }
+// The threads the game's frames are drawn on here.
+int renderThreads()
+{
+    if (const char* threads = std::getenv("POPPET_RENDER_THREADS"); threads && std::atoi(threads) > 0) return std::atoi(threads);
+    return stage::render::defaultRenderThreads();
+}
 
 // --- the report -----------------------------------------------------------------------------
 
@@ -380,9 +408,9 @@ public:
             {"panel_change", "full_render_dressing", 1},   {"scene_drag_4lit", "full_render_scene", 0.25},
         };
         for (const Interaction& i : interactions) ratio(i.name, i.name + std::string("/1170"), i.baseline + std::string("/1170"), i.goal);
-        if (has("full_render_threads/1170") && has("full_render_one_thread/1170"))
-            std::printf("ratio tile_speedup %.3f goal %.3g\n", m_ms["full_render_one_thread/1170"] / m_ms["full_render_threads/1170"],
-                        0.7 * tileCores());
+        if (has("panel_change/1170") && has("panel_change_one_thread/1170") && m_ms["panel_change/1170"] > 0)
+            std::printf("ratio tile_speedup %.3f goal %.3g\n", m_ms["panel_change_one_thread/1170"] / m_ms["panel_change/1170"],
+                        0.7 * renderThreads());
         ratio("dressing_vs_cairo", "full_render_dressing/1170", "cairo_replay/1170", 1.1);
         for (const Interaction& i : interactions)
             for (const char* size : {"1170", "375"})
@@ -423,6 +451,7 @@ void registerAll()
         {"swatch_tap", swatchTap},                    {"panel_change", panelChange},
         {"full_render_scene", fullRenderScene},       {"scene_drag_4lit", sceneDrag},
         {"cairo_replay", cairoReplay},
+        {"panel_change_one_thread", panelChangeOneThread},
     };
     for (const auto& [name, fn] : interactions)
         for (const Screen& screen : bench::kScreens)

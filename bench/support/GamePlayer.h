@@ -3,7 +3,8 @@
 // arrived, one tick (clips, listeners, frame scripts, the render if anything changed) and the
 // frame's upload: the window host copies what was rendered into its texture, and the headless
 // equivalent copies the same pixels into a buffer of the frame's size. Screens are given in
-// points and a density, so "1170" is 390 x 844 points at 3 pixels a point.
+// points and a density, so "1170" is 390 x 844 points at 3 pixels a point. The render threads
+// are the stage's own (the machine's cores, up to 8) unless POPPET_RENDER_THREADS says.
 #pragma once
 
 #include <chrono>
@@ -21,6 +22,7 @@
 #include "stage/Surface.h"
 #include "stage/detail/RenderCache.h"
 #include "stage/render/Damage.h"
+#include "stage/render/Renderer.h"
 
 namespace bench {
 
@@ -41,6 +43,7 @@ public:
     explicit GamePlayer(const Screen& screen) : m_host(options(screen), registerAll)
     {
         if (!m_host.start()) std::abort();
+        if (const char* threads = std::getenv("POPPET_RENDER_THREADS")) stage().setRenderThreads(std::atoi(threads));
     }
 
     host::HeadlessHost& host() { return m_host; }
@@ -100,8 +103,19 @@ public:
             if (stage().renderCount() == before) return;
         }
     }
-    // A full render of the screen as it stands: the frame drawn whole, every cache as it is.
+    // The yardstick: the screen as it stands drawn whole on one thread, every vector and filter
+    // painted, only the bitmap caches the game asked for reused (render::drawWhole).
     double fullRenderMs()
+    {
+        if (!m_whole || m_whole->width() != stage().pixelWidth() || m_whole->height() != stage().pixelHeight())
+            m_whole = stage::Surface::create(stage().pixelWidth(), stage().pixelHeight());
+        const auto t = Clock::now();
+        stage::render::drawWhole(stage().root(), *m_whole, stage().density());
+        return msSince(t);
+    }
+    // The frame drawn whole by the stage through its real path (tiles, kept images), as when
+    // all of the screen changed.
+    double wholeFrameMs()
     {
         stage().root().renderCache()->frame.reset();
         stage().requestRender();
@@ -136,6 +150,7 @@ private:
 
     host::HeadlessHost m_host;
     std::vector<unsigned char> m_texture;
+    std::shared_ptr<stage::Surface> m_whole;
     uint64_t m_uploaded = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "stage/ColorTransform.h"
 #include "stage/Geometry.h"
 #include "stage/Node.h"
 
@@ -18,6 +19,7 @@ class Surface;
 namespace render {
 struct FrameMemory;
 struct ShapePaths;
+struct QuietImage;
 }
 
 struct Node::RenderCache {
@@ -44,6 +46,16 @@ struct Node::RenderCache {
     // The frame (render::frameSerial) that last drew or made the image: one not drawn for a
     // while (a hidden screen, a cache inside another kept image) gives its memory back.
     uint64_t lastDrawn = 0;
+    // What makes a container a quiet layer (render/QuietLayers.h): the frames it last changed
+    // inside and last stood elsewhere (other than by whole pixels) or in another colour, the
+    // last frame it was walked, what it drew on, the place and colour then, its image, and the
+    // frame whose tiles draw it from that image.
+    uint64_t changedAt = 0, placedAt = 0, walkedAt = 0, quietFrame = 0;
+    Rect drawnArea;  // the target area the container's inside drew on at that walk
+    size_t drawnLeaves = 0;  // and how many leaves it painted
+    Matrix placedMatrix;
+    ColorTransform placedColor;
+    std::shared_ptr<render::QuietImage> quiet;
     // On a shape: its drawing as ready Cairo paths, rebuilt when the node reports a change.
     std::shared_ptr<render::ShapePaths> paths;
     // On the root of a rendered tree: what the last frame drew, for redrawing only what changed.

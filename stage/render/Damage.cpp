@@ -16,6 +16,7 @@
 #include "stage/Text.h"
 #include "stage/detail/RenderCache.h"
 #include "stage/render/Group.h"
+#include "stage/render/QuietLayers.h"
 
 namespace stage::render {
 
@@ -100,6 +101,7 @@ struct Walk {
     std::vector<DamageRecord>& records;
     std::vector<const Node*>& walked;
     Rect view;
+    size_t leaves = 0;  // leaves walked so far (drawn by painting them, not from an image)
 };
 
 // Everything a mask's coverage depends on, as one number; `changed` gathers the stale flags.
@@ -120,12 +122,13 @@ uint64_t maskSignature(const Node& mask, Walk& w, uint64_t h, bool top, bool& ch
     return h;
 }
 
-void walk(Walk& w, const Node& n, const Matrix& parent, const ColorTransform& parentColor)
+// Returns the target area the subtree's records cover: all it draws there.
+Rect walk(Walk& w, const Node& n, const Matrix& parent, const ColorTransform& parentColor)
 {
     // The guards of drawNode(), in its order.
-    if (!n.visible() || n.isMask()) return;
+    if (!n.visible() || n.isMask()) return {};
     const ColorTransform ct = parentColor * n.colorTransform();
-    if (alphaGone(ct)) return;
+    if (alphaGone(ct)) return {};
     const Matrix m = parent * n.matrix();
     w.walked.push_back(&n);
     Node::RenderCache& slot = n.renderSlot();
@@ -141,15 +144,22 @@ void walk(Walk& w, const Node& n, const Matrix& parent, const ColorTransform& pa
         slot.lastDrawn = frameSerial();  // on show: its image is in use
         uint64_t sig = mix(leafSignature(n), sourcesSignature(slot));
         w.records.push_back({uintptr_t(&n), m, ct, sig, changed, groupBounds(n, m, w.view), slot.builds});
-        return;
+        return w.records.back().bounds;
     }
     if (auto* c = dynamic_cast<const Container*>(&n)) {
-        // A container draws nothing itself: its changes show in its children's records.
-        for (const auto& child : c->children()) walk(w, *child, m, ct);
-        return;
+        // A container draws nothing itself: its changes show in its children's records. Where
+        // they draw (a glow reaches past its node's bounds) and whether it is quiet enough to be
+        // drawn from an image are noted for it.
+        Rect drawn;
+        const size_t leavesBefore = w.leaves;
+        for (const auto& child : c->children()) drawn = drawn.united(walk(w, *child, m, ct));
+        noteQuiet(n, m, ct, changed, drawn, w.leaves - leavesBefore);
+        return drawn;
     }
     const Rect local = n.kind() == NodeKind::Shape ? shapeBounds(static_cast<const Shape&>(n)) : n.localBounds();
     w.records.push_back({uintptr_t(&n), m, ct, leafSignature(n), changed, padded(m.map(local))});
+    ++w.leaves;
+    return w.records.back().bounds;
 }
 
 void addRect(std::vector<Rect>& rects, Rect r)
@@ -198,7 +208,7 @@ std::vector<DamageRecord> recordFrame(const Container& root, const Matrix& base,
 {
     std::vector<DamageRecord> records;
     Walk w{records, walked, view};
-    walk(w, root, base, ColorTransform{});
+    (void)walk(w, root, base, ColorTransform{});
     return records;
 }
 

@@ -17,6 +17,7 @@
 #include "stage/render/FilterPasses.h"
 #include "stage/render/FilterPixels.h"
 #include "stage/render/Masks.h"
+#include "stage/render/QuietLayers.h"
 
 namespace stage::render {
 
@@ -113,6 +114,7 @@ std::shared_ptr<Surface> renderGroup(const RenderContext& ctx, const Node& node,
         sub.base = Matrix{p.sx, 0, 0, p.sy, double(-p.x), double(-p.y)};
         sub.capture = ctx.capture;
         sub.fresh = ctx.fresh;
+        sub.treeImagesOnly = ctx.treeImagesOnly;
         sub.view = Rect{0, 0, double(p.width), double(p.height)};
         sub.sources = sources;
         // Identity colour at the node: the group is composited with the node's transform.
@@ -197,10 +199,13 @@ constexpr uint64_t kUnusedFrames = 48;
 
 void release(const Node& node, uint64_t before)
 {
-    if (Node::RenderCache* slot = node.renderCache(); slot && slot->surface && slot->lastDrawn < before) {
-        slot->surface.reset();
-        slot->sources.clear();
-        slot->stale = true;  // made again when it is next drawn
+    if (Node::RenderCache* slot = node.renderCache(); slot && slot->lastDrawn < before) {
+        if (slot->surface) {
+            slot->surface.reset();
+            slot->sources.clear();
+            slot->stale = true;  // made again when it is next drawn
+        }
+        slot->quiet.reset();
     }
     if (auto* c = dynamic_cast<const Container*>(&node))
         for (const auto& child : c->children()) release(*child, before);
@@ -241,7 +246,7 @@ std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const 
     if (!deviceScale(m, sx, sy)) return nullptr;
     Placement p;
     std::shared_ptr<Surface> image;
-    if (keepsGroup(node) && !ctx.fresh) {
+    if (keepsGroup(node) && !ctx.fresh && (node.cacheAsBitmap() || !ctx.treeImagesOnly)) {
         Node::RenderCache& cache = node.renderSlot();
         const std::optional<Rect> needed = neededArea(node, m, ctx.view, sx, sy);
         if (!cache.stale && sameScale(cache.scaleX, sx) && sameScale(cache.scaleY, sy) && sourcesUnchanged(cache.sources) &&

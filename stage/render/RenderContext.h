@@ -47,6 +47,12 @@ struct RenderContext {
     const DamageClip* cull = nullptr;
     // Every group drawn anew and nothing kept: the reference that kept images are checked by.
     bool fresh = false;
+    // Only the images the tree asked for (bitmap caches) are read and kept; filter outputs are
+    // made anew: a frame as it cost before the renderer kept images of its own.
+    bool treeImagesOnly = false;
+    // A tile of a frame (drawn straight onto the frame's pixels): where quiet layers are drawn
+    // from their images.
+    bool frameTile = false;
     // The render thread's pass before the tiles: nothing is painted, but every kept image the
     // tiles will show (groups, bitmap masks) is made, and every mask's paths, so the tiles on
     // other threads only read.

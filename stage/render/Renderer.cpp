@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "stage/render/Damage.h"
 #include "stage/render/Group.h"
 #include "stage/render/Masks.h"
+#include "stage/render/QuietLayers.h"
 #include "stage/render/RenderContext.h"
 #include "stage/render/Tiles.h"
 
@@ -66,6 +68,8 @@ void drawNode(RenderContext& ctx, const Node& node, const Matrix& parent, const 
         return;
     }
 
+    if (drawQuiet(ctx, node, m)) return;  // a still container, from its image
+
     MaskScope mask(ctx, node);
     if (mask.empty()) return;
     if (needsGroup(node))
@@ -89,6 +93,7 @@ void prepareNode(RenderContext& ctx, const Node& node, const Matrix& m, const Co
         (void)groupImage(ctx, node, m, &unused);  // its inside is in the image
         return;
     }
+    if (prepareQuiet(ctx, node, m, ct)) return;  // drawn from its quiet image, made by now
     if (auto* c = dynamic_cast<const Container*>(&node))
         for (const auto& child : c->children()) drawNode(ctx, *child, m, ct);
 }
@@ -175,6 +180,7 @@ void drawTile(const Container& root, Surface& target, const Matrix& base, const 
     ctx.base = base;
     ctx.view = Rect{0, 0, double(target.width()), double(target.height())};
     ctx.cull = &clip;
+    ctx.frameTile = true;
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_paint(cr.get());
@@ -263,14 +269,17 @@ void renderFrame(const Container& root, Surface& target, double density, int thr
     memory->height = target.height();
 }
 
-void drawFresh(const Container& root, Surface& target, double density)
+namespace {
+
+// Clears the target to the display's white and draws the tree over it as `how` says.
+void drawAll(const Container& root, Surface& target, double density, const std::function<void(RenderContext&)>& how)
 {
     CairoContextPtr cr(cairo_create(target.cairoSurface()));
     RenderContext ctx;
     ctx.cr = cr.get();
     ctx.base = Matrix::scaling(density, density);
     ctx.view = Rect{0, 0, double(target.width()), double(target.height())};
-    ctx.fresh = true;
+    how(ctx);
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_paint(cr.get());
@@ -279,6 +288,18 @@ void drawFresh(const Container& root, Surface& target, double density)
     checkStatus(cr.get());
     cr.reset();
     target.markChanged();
+}
+
+}  // namespace
+
+void drawFresh(const Container& root, Surface& target, double density)
+{
+    drawAll(root, target, density, [](RenderContext& ctx) { ctx.fresh = true; });
+}
+
+void drawWhole(const Container& root, Surface& target, double density)
+{
+    drawAll(root, target, density, [](RenderContext& ctx) { ctx.treeImagesOnly = true; });
 }
 
 void drawSubtree(const Node& node, Surface& target, const Matrix& matrix)

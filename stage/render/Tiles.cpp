@@ -16,11 +16,11 @@ namespace {
 
 // Below this many pixels a frame is drawn on one thread: waking threads and walking the tree
 // once per band costs more than the drawing it shares out.
-constexpr double kMinTiledArea = 600.0 * 600.0;
+constexpr double kMinTiledArea = 512.0 * 256.0;
 // Bands per thread: a few, so a band of heavy content does not leave the others waiting; and
 // tall enough that the margin each band draws round itself stays a small part of it.
 constexpr int kBandsPerThread = 2;
-constexpr int kMinBandRows = 96;
+constexpr int kMinBandRows = 64;
 
 class Pool {
 public:

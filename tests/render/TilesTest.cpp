@@ -122,12 +122,23 @@ TEST_P(TiledFrameTest, EightThreadsDrawTheOneThreadFrame)
     ASSERT_TRUE(h.start());
     h.stage().setRenderThreads(1);
     play(h, GetParam().lit);
+    // A few frames first, so the still layers are drawn from their images in both frames.
+    auto warm = Surface::create(h.stage().pixelWidth(), h.stage().pixelHeight());
+    for (int i = 0; i < 4; ++i) render::renderFrame(h.stage().root(), *warm, h.stage().density(), 1);
     auto one = Surface::create(h.stage().pixelWidth(), h.stage().pixelHeight());
     auto eight = Surface::create(h.stage().pixelWidth(), h.stage().pixelHeight());
     render::renderFrame(h.stage().root(), *one, h.stage().density(), 1);
     render::renderFrame(h.stage().root(), *eight, h.stage().density(), 8);
     // A tile is drawn on a surface of its own, where Cairo rounds a level or two differently.
     EXPECT_TRUE(testsupport::imagesMatch(std::string("tiles_") + GetParam().name, *eight, *one, 2));
+    // And drawn anew, layer by layer, the frame is the same picture: still layers drawn from
+    // their images composite their insides before what lies beneath, which Cairo rounds a few
+    // levels differently where many translucent layers stack, at a few pixels in ten thousand.
+    auto fresh = Surface::create(h.stage().pixelWidth(), h.stage().pixelHeight());
+    render::drawFresh(h.stage().root(), *fresh, h.stage().density());
+    const int pixels = one->width() * one->height();
+    EXPECT_LE(testsupport::compareImages(*one, *fresh, 2).differingPixels, pixels / 10000);
+    EXPECT_TRUE(testsupport::imagesMatch(std::string("fresh_") + GetParam().name, *one, *fresh, 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TiledFrameTest, testing::ValuesIn(kScreens),
