@@ -152,7 +152,7 @@ Rect walk(Walk& w, const Node& n, const Matrix& parent, const ColorTransform& pa
         // drawn from an image are noted for it.
         Rect drawn;
         const size_t leavesBefore = w.leaves;
-        for (const auto& child : c->children()) drawn = drawn.united(walk(w, *child, m, ct));
+        for (const auto& child : c->children()) drawn = drawn.united(walk(w, *child, m, contentColor(n, ct)));
         noteQuiet(n, m, ct, changed, drawn, w.leaves - leavesBefore);
         return drawn;
     }

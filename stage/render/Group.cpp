@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <variant>
 
 #include "stage/Container.h"
 #include "stage/Surface.h"
@@ -57,11 +58,43 @@ bool placeAt(const Rect& b, const Node& node, double sx, double sy, Placement& p
     return p.width > 0 && p.height > 0;
 }
 
+// A group that holds nothing but bitmaps has no more detail than their pixels: it is made at
+// no more pixels a unit than its finest bitmap has (a lit copy's glow on a big phone is made
+// at the copy's own size, not three times it). Gives the most pixels a node unit its content
+// holds along x and y, or none when anything in it is drawn from vectors or is a group itself.
+bool bitmapDetail(const Node& node, const Matrix& toNode, double& perUnitX, double& perUnitY)
+{
+    if (!node.visible()) return true;
+    if (node.kind() == NodeKind::Bitmap) {
+        const double ux = std::hypot(toNode.a, toNode.b), uy = std::hypot(toNode.c, toNode.d);
+        if (!(ux > 1e-9) || !(uy > 1e-9)) return true;  // shows nothing
+        perUnitX = std::max(perUnitX, 1 / ux);
+        perUnitY = std::max(perUnitY, 1 / uy);
+        return true;
+    }
+    const auto* c = dynamic_cast<const Container*>(&node);
+    if (!c) return false;  // a shape or text
+    for (const auto& child : c->children()) {
+        if (!child->visible() || child->isMask()) continue;
+        if (!child->filters().empty() || child->mask()) return false;
+        // A cached bitmap is its bitmap's pixels; any other group inside is made at its own scale.
+        if (needsGroup(*child) && child->kind() != NodeKind::Bitmap) return false;
+        if (!bitmapDetail(*child, toNode * child->matrix(), perUnitX, perUnitY)) return false;
+    }
+    return true;
+}
+
 // Places an image of the node-space rectangle `b` (the node's bounds, or the part of them its
-// view needs) with room for the node's filters.
+// view needs) with room for the node's filters, at the device scale or the detail of its
+// bitmaps, whichever is less.
 bool place(const Rect& b, const Node& node, double sx, double sy, Placement& p)
 {
     if (b.isEmpty() || !std::isfinite(b.x) || !std::isfinite(b.right())) return false;
+    double detailX = 0, detailY = 0;
+    if (bitmapDetail(node, Matrix{}, detailX, detailY) && detailX > 0 && detailY > 0) {
+        sx = std::min(sx, detailX);
+        sy = std::min(sy, detailY);
+    }
     if (!placeAt(b, node, sx, sy, p)) return false;
     const double w = b.width * sx, h = b.height * sy;
     const double k = std::min({1.0, kMaxGroupSide / 2 / std::max(w, 1.0), kMaxGroupSide / 2 / std::max(h, 1.0),
@@ -228,9 +261,51 @@ Rect groupArea(const Node& node, double sx, double sy)
     return Rect{p.x / p.sx, p.y / p.sy, p.width / p.sx, p.height / p.sy};
 }
 
-bool needsGroup(const Node& node) { return !node.filters().empty() || node.cacheAsBitmap() || usesBitmapMask(node); }
+namespace {
 
-bool keepsGroup(const Node& node) { return node.cacheAsBitmap() || !node.filters().empty(); }
+// The filters as one colour transform, when they are colour matrices of that kind (see
+// contentColor) on a node whose own transform keeps alpha; none otherwise.
+std::optional<ColorTransform> foldedFilters(const Node& node)
+{
+    const ColorTransform& own = node.colorTransform();
+    if (node.filters().empty() || own.alphaMultiplier != 1 || own.alphaOffset != 0) return std::nullopt;
+    ColorTransform folded;
+    for (const Filter& f : node.filters()) {
+        const auto* cm = std::get_if<ColorMatrixFilter>(&f);
+        if (!cm) return std::nullopt;
+        const auto& m = cm->matrix;
+        // Rows r, g, b, a of five: only the diagonal and the offsets, and alpha untouched.
+        const bool diagonal = m[1] == 0 && m[2] == 0 && m[3] == 0 && m[5] == 0 && m[7] == 0 && m[8] == 0 &&
+                              m[10] == 0 && m[11] == 0 && m[13] == 0 && m[15] == 0 && m[16] == 0 && m[17] == 0 &&
+                              m[18] == 1 && m[19] == 0;
+        if (!diagonal) return std::nullopt;
+        ColorTransform step;
+        step.redMultiplier = m[0];
+        step.greenMultiplier = m[6];
+        step.blueMultiplier = m[12];
+        step.redOffset = m[4];
+        step.greenOffset = m[9];
+        step.blueOffset = m[14];
+        folded = step * folded;  // each filter works on what the ones before it gave
+    }
+    return folded;
+}
+
+}  // namespace
+
+bool needsGroup(const Node& node)
+{
+    return node.cacheAsBitmap() || usesBitmapMask(node) || (!node.filters().empty() && !foldedFilters(node));
+}
+
+bool keepsGroup(const Node& node) { return node.cacheAsBitmap() || (!node.filters().empty() && !foldedFilters(node)); }
+
+ColorTransform contentColor(const Node& node, const ColorTransform& ct)
+{
+    if (node.filters().empty() || needsGroup(node)) return ct;
+    const std::optional<ColorTransform> folded = foldedFilters(node);
+    return folded ? ct * *folded : ct;
+}
 
 bool keptImageServes(const Node& node, const Matrix& m, const Rect& view)
 {

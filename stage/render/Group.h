@@ -18,6 +18,12 @@ class Surface;
 namespace stage::render {
 
 bool needsGroup(const Node& node);
+// A filter list of colour matrices that only scale and offset red, green and blue, on a node
+// whose own colour transform leaves alpha alone, changes each leaf's colour as a colour
+// transform would: such a node is drawn without a group, its filters folded into the colour
+// its content is drawn with (a doll lit by a backdrop keeps no image of itself). This is the
+// colour the node's content is drawn with, given the node's concatenated colour `ct`.
+ColorTransform contentColor(const Node& node, const ColorTransform& ct);
 // Whether the node's kept image, fresh and at the scale of `m`, covers all of the node that can
 // show on `view` (target pixels) under `m`; false when there is none.
 bool keptImageServes(const Node& node, const Matrix& m, const Rect& view);

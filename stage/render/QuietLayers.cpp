@@ -122,7 +122,7 @@ std::shared_ptr<QuietImage> make(const RenderContext& ctx, const Node& node, con
         sub.base = shift * ctx.base;  // display points onto the image's pixels
         sub.view = Rect{0, 0, double(r.width), double(r.height)};
         sub.sources = &q->sources;
-        paintNode(sub, node, shift * m, ct);
+        paintNode(sub, node, shift * m, contentColor(node, ct));
     }
     q->image->markChanged();
     return q;

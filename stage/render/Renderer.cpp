@@ -75,7 +75,7 @@ void drawNode(RenderContext& ctx, const Node& node, const Matrix& parent, const 
     if (needsGroup(node))
         compositeGroup(ctx, node, m, ct);
     else
-        paintNode(ctx, node, m, ct);
+        paintNode(ctx, node, m, contentColor(node, ct));
     mask.close();
 }
 
@@ -95,7 +95,7 @@ void prepareNode(RenderContext& ctx, const Node& node, const Matrix& m, const Co
     }
     if (prepareQuiet(ctx, node, m, ct)) return;  // drawn from its quiet image, made by now
     if (auto* c = dynamic_cast<const Container*>(&node))
-        for (const auto& child : c->children()) drawNode(ctx, *child, m, ct);
+        for (const auto& child : c->children()) drawNode(ctx, *child, m, contentColor(node, ct));
 }
 
 Matrix targetMatrixOf(const RenderContext& ctx, const Node& node)

@@ -10,6 +10,7 @@
 #include "stage/Capture.h"
 #include "stage/detail/RenderCache.h"
 #include "tests/render/RenderScene.h"
+#include "tests/support/ImageCompare.h"
 
 namespace rendertest {
 namespace {
@@ -21,7 +22,7 @@ struct KeptKind {
 void PrintTo(const KeptKind& k, std::ostream* os) { *os << k.name; }
 const KeptKind kKeptKinds[] = {
     {"cacheAsBitmap", [](Node& n) { n.setCacheAsBitmap(true); }},
-    {"filtered", [](Node& n) { n.setFilters({ColorMatrixFilter{}}); }},
+    {"filtered", [](Node& n) { n.setFilters({BlurFilter{.blurX = 0, .blurY = 0}}); }},
 };
 
 class CacheTest : public testing::TestWithParam<KeptKind> {
@@ -160,6 +161,29 @@ TEST(KeptViewTest, OnlyWhatTheDisplayCanShowIsKept)
     scene.render();
     EXPECT_EQ(cache->builds, 2u);
     EXPECT_EQ(scene.probe(8, 8), kRed);
+}
+
+// A colour matrix that only scales and offsets red, green and blue works on each leaf's colour
+// as a colour transform would: the node keeps no image, and shows what the same matrix run
+// over its group image would (a blur of nothing added forces that group), overlaps and all.
+TEST(FilterOutputTest, ScaleAndOffsetColourMatricesKeepNoImage)
+{
+    ColorMatrixFilter warm;
+    warm.matrix = {1.02, 0, 0, 0, 6, 0, 0.94, 0, 0, 2, 0, 0, 0.85, 0, 0, 0, 0, 0, 1, 0};
+    std::shared_ptr<Surface> frames[2];
+    for (int grouped = 0; grouped < 2; ++grouped) {
+        Scene scene(32, kSetups[1]);
+        auto& node = scene.add(std::make_unique<Container>());
+        node.addChild(rectShape(2, 2, 16, 16, Rgba{200, 120, 90, 255}));
+        auto& over = node.add(rectShape(8, 8, 16, 16, Rgba{40, 160, 250, 255}));
+        over.setAlpha(0.5);
+        FilterList filters{warm};
+        if (grouped) filters.push_back(BlurFilter{.blurX = 0, .blurY = 0});
+        node.setFilters(filters);
+        frames[grouped] = scene.render().copy();
+        EXPECT_EQ(node.renderCache()->surface != nullptr, grouped == 1);
+    }
+    EXPECT_TRUE(testsupport::imagesMatch("foldedColourMatrix", *frames[0], *frames[1], 2));
 }
 
 // A new filter list is a new picture: the kept output is rendered again with it.

@@ -98,8 +98,9 @@ int delta(stage::Rgba a, stage::Rgba b)
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
 }
 
-// What comparing two frames found: smooth pixels are those whose 3 x 3 neighbourhood in the
-// density-1 frame lies within 3 levels of them; the rest are edges.
+// What comparing two frames found: smooth pixels are those whose 5 x 5 neighbourhood in the
+// density-1 frame lies within 3 levels of them (a thin line's middle is not smooth); the rest
+// are edges.
 struct Comparison {
     int smooth = 0, worstSmooth = 0;
     int edges = 0, edgesFarOff = 0;
@@ -110,12 +111,12 @@ Comparison compare(const stage::Surface& frame1, const stage::Surface& scaled)
 {
     Comparison c;
     long long sumEdge = 0;
-    for (int y = 1; y + 1 < frame1.height(); ++y)
-        for (int x = 1; x + 1 < frame1.width(); ++x) {
+    for (int y = 2; y + 2 < frame1.height(); ++y)
+        for (int x = 2; x + 2 < frame1.width(); ++x) {
             const stage::Rgba p = frame1.pixel(x, y);
             bool smooth = true;
-            for (int j = -1; j <= 1 && smooth; ++j)
-                for (int i = -1; i <= 1 && smooth; ++i) smooth = delta(frame1.pixel(x + i, y + j), p) <= 3;
+            for (int j = -2; j <= 2 && smooth; ++j)
+                for (int i = -2; i <= 2 && smooth; ++i) smooth = delta(frame1.pixel(x + i, y + j), p) <= 3;
             const int d = delta(p, scaled.pixel(x, y));
             if (smooth) {
                 ++c.smooth;
