@@ -181,35 +181,23 @@ void passSourcesOn(const RenderContext& ctx, const Sources& sources)
     if (ctx.sources) ctx.sources->insert(ctx.sources->end(), sources.begin(), sources.end());
 }
 
-// A kept image holds only the box of its pixels that are not transparent (and 2 pixels
-// round it, so a smoothed composite samples the same transparent edge as before): a figure
-// in a big group, or a glow round one, then costs its own size in memory and in each
+// A kept image holds only the box of its pixels that are not transparent (see visibleBox): a
+// figure in a big group, or a glow round one, then costs its own size in memory and in each
 // composite. Worth it when a fifth or more of the image goes.
 void trimToContent(std::shared_ptr<Surface>& image, Placement& p)
 {
-    cairo_surface_t* from = image->cairoSurface();
-    cairo_surface_flush(from);
-    Pixels px{cairo_image_surface_get_data(from), image->width(), image->height(), image->stride()};
-    const PixelBox box = contentBox(px).grown(2, 2).within(wholeImage(px));
-    if (box.empty()) {
+    const PixelRect box = visibleBox(*image);
+    if (box.width <= 0 || box.height <= 0) {
         image = Surface::create(1, 1);
         p.width = p.height = 1;
         return;
     }
-    if (double(box.width()) * box.height() > 0.8 * double(p.width) * p.height) return;
-    auto out = Surface::create(box.width(), box.height());
-    cairo_surface_t* to = out->cairoSurface();
-    unsigned char* dst = cairo_image_surface_get_data(to);
-    const int dstStride = cairo_image_surface_get_stride(to);
-    for (int y = box.y0; y < box.y1; ++y)
-        std::memcpy(dst + size_t(y - box.y0) * dstStride, px.data + size_t(y) * px.stride + size_t(box.x0) * 4,
-                    size_t(box.width()) * 4);
-    out->markChanged();
-    image = std::move(out);
-    p.x += box.x0;
-    p.y += box.y0;
-    p.width = box.width();
-    p.height = box.height();
+    if (double(box.width) * box.height > 0.8 * double(p.width) * p.height) return;
+    image = cropped(*image, box);
+    p.x += box.x;
+    p.y += box.y;
+    p.width = box.width;
+    p.height = box.height;
 }
 
 // The changes inside a kept group are in its new image: the nodes inside are acknowledged as
@@ -245,6 +233,29 @@ void release(const Node& node, uint64_t before)
 }
 
 }  // namespace
+
+PixelRect visibleBox(const Surface& image)
+{
+    cairo_surface_t* from = image.cairoSurface();
+    cairo_surface_flush(from);
+    Pixels px{cairo_image_surface_get_data(from), image.width(), image.height(), image.stride()};
+    const PixelBox box = contentBox(px).grown(2, 2).within(wholeImage(px));
+    if (box.empty()) return {};
+    return {box.x0, box.y0, box.width(), box.height()};
+}
+
+std::shared_ptr<Surface> cropped(const Surface& image, const PixelRect& box)
+{
+    auto out = Surface::create(box.width, box.height);
+    unsigned char* dst = cairo_image_surface_get_data(out->cairoSurface());
+    const int dstStride = out->stride();
+    const unsigned char* src = image.data();
+    for (int y = 0; y < box.height; ++y)
+        std::memcpy(dst + size_t(y) * dstStride, src + size_t(box.y + y) * image.stride() + size_t(box.x) * 4,
+                    size_t(box.width) * 4);
+    out->markChanged();
+    return out;
+}
 
 uint64_t frameSerial() { return g_frameSerial; }
 void nextFrameSerial() { ++g_frameSerial; }

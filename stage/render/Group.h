@@ -37,6 +37,11 @@ Rect groupArea(const Node& node, double sx, double sy);
 // (node space -> target), from its cache when fresh; `toTarget` receives the matrix from
 // image pixels to the target. Null when the node has nothing to show at that scale.
 std::shared_ptr<Surface> groupImage(RenderContext& ctx, const Node& node, const Matrix& m, Matrix* toTarget);
+// The box round the image's pixels that are not transparent, grown by 2 pixels (so smoothed
+// drawing samples the same transparent edge), in the image's pixels; empty when all are clear.
+PixelRect visibleBox(const Surface& image);
+// A copy of that box of the image.
+std::shared_ptr<Surface> cropped(const Surface& image, const PixelRect& box);
 // Frames drawn so far by any renderer of the program; kept images note the last that used them.
 uint64_t frameSerial();
 void nextFrameSerial();

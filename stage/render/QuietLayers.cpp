@@ -24,7 +24,7 @@ constexpr size_t kMinLeaves = 4;
 // Images smaller than this many target pixels are not worth making.
 constexpr double kMinPixels = 96.0 * 96.0;
 // All quiet images together hold at most this many frames' worth of pixels.
-constexpr double kBudgetFrames = 2;
+constexpr double kBudgetFrames = 3;
 // Round the part of the view a node covers, the image reaches a quarter of the view's width
 // further (at least this much), so a strip sliding along keeps its image for a while.
 constexpr double kMinSlackPixels = 128;
@@ -92,8 +92,8 @@ bool covers(const QuietImage& q, const Node::RenderCache& slot, const Matrix& m,
     const Rect needed = slot.drawnArea.intersected(view);
     if (needed.isEmpty()) return true;
     const double dx = std::round(m.tx - q.matrix.tx), dy = std::round(m.ty - q.matrix.ty);
-    const Rect image{q.x + dx, q.y + dy, double(q.image->width()), double(q.image->height())};
-    return image.containsRect(needed);
+    const Rect answered{q.reach.x + dx, q.reach.y + dy, double(q.reach.width), double(q.reach.height)};
+    return answered.containsRect(needed);
 }
 
 std::shared_ptr<QuietImage> make(const RenderContext& ctx, const Node& node, const Matrix& m, const ColorTransform& ct)
@@ -110,6 +110,7 @@ std::shared_ptr<QuietImage> make(const RenderContext& ctx, const Node& node, con
     q->image = Surface::create(r.width, r.height);
     q->x = r.x;
     q->y = r.y;
+    q->reach = r;
     q->matrix = m;
     q->color = ct;
     q->madeAt = frameSerial();
@@ -125,6 +126,17 @@ std::shared_ptr<QuietImage> make(const RenderContext& ctx, const Node& node, con
         paintNode(sub, node, shift * m, contentColor(node, ct));
     }
     q->image->markChanged();
+    // Only what shows is kept (a figure in a wide layer), counted as it is kept.
+    const PixelRect box = visibleBox(*q->image);
+    g_bytes -= size_t(q->image->width()) * q->image->height() * 4;
+    if (box.width <= 0 || box.height <= 0) {
+        q->image = Surface::create(1, 1);
+    } else if (double(box.width) * box.height < 0.8 * double(r.width) * r.height) {
+        q->image = cropped(*q->image, box);
+        q->x += box.x;
+        q->y += box.y;
+    }
+    g_bytes += size_t(q->image->width()) * q->image->height() * 4;
     return q;
 }
 

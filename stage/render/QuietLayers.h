@@ -21,8 +21,9 @@
 namespace stage::render {
 
 struct QuietImage {
-    std::shared_ptr<Surface> image;
+    std::shared_ptr<Surface> image;  // trimmed to the pixels that are not transparent
     int x = 0, y = 0;      // the target pixel of the image's (0, 0) when it was made
+    PixelRect reach;       // the target pixels it answers for then (transparent ones included)
     Matrix matrix;         // the node's matrix onto the target then
     ColorTransform color;  // its concatenated colour transform then
     std::vector<std::pair<std::weak_ptr<const Surface>, uint64_t>> sources;  // bitmaps drawn in it
