@@ -103,11 +103,20 @@ bool place(const Rect& b, const Node& node, double sx, double sy, Placement& p)
     return true;
 }
 
+// An image of a node is cut to its view only when whole it would be this many views' worth of
+// pixels: a node about the view's size (a dragged character) keeps all of itself, so moving it
+// never makes its image again, and a backdrop or strip far bigger keeps only what shows.
+constexpr double kCutPastViews = 2;
+
 // The part of node space that can show on the view under `m`, grown by what the filters
-// spread (a glow just inside the view takes from just outside it); none without a view.
+// spread (a glow just inside the view takes from just outside it); none without a view, or
+// when the node is not big enough to be worth cutting.
 std::optional<Rect> neededArea(const Node& node, const Matrix& m, const Rect& view, double sx, double sy)
 {
     if (view.isEmpty()) return std::nullopt;
+    const Node::RenderCache* slot = node.renderCache();
+    const Rect whole = slot && !slot->fullArea.isEmpty() ? slot->fullArea : node.localBounds();
+    if (whole.width * sx * whole.height * sy <= kCutPastViews * view.width * view.height) return std::nullopt;
     auto inverse = m.inverted();
     if (!inverse) return std::nullopt;
     const Margin spread = filterMargin(node.filters(), sx, sy);

@@ -24,7 +24,7 @@ constexpr size_t kMinLeaves = 4;
 // Images smaller than this many target pixels are not worth making.
 constexpr double kMinPixels = 96.0 * 96.0;
 // All quiet images together hold at most this many frames' worth of pixels.
-constexpr double kBudgetFrames = 3;
+constexpr double kBudgetFrames = 4;
 // Round the part of the view a node covers, the image reaches a quarter of the view's width
 // further (at least this much), so a strip sliding along keeps its image for a while.
 constexpr double kMinSlackPixels = 128;
@@ -33,7 +33,9 @@ size_t g_bytes = 0;  // the render thread's only
 std::vector<std::weak_ptr<QuietImage>> g_images;  // every quiet image alive, for the budget
 
 // Lets go of images no frame has drawn since `before`, least recently drawn first, until
-// `bytes` more fit in `budget`.
+// `bytes` more fit in `budget`. Images the last frames drew are never taken: when more layers
+// are still than the budget holds, the ones that have images keep them, and the rest are drawn
+// as they are, rather than every frame making images that push each other out.
 void makeRoom(size_t bytes, double budget, uint64_t before)
 {
     std::erase_if(g_images, [](const std::weak_ptr<QuietImage>& w) { return w.expired(); });
@@ -102,7 +104,8 @@ std::shared_ptr<QuietImage> make(const RenderContext& ctx, const Node& node, con
     if (r.width <= 0 || r.height <= 0 || double(r.width) * r.height < kMinPixels) return nullptr;
     const size_t bytes = size_t(r.width) * r.height * 4;
     const double budget = kBudgetFrames * ctx.view.width * ctx.view.height * 4;
-    makeRoom(bytes, budget, frameSerial());
+    const uint64_t now = frameSerial();
+    makeRoom(bytes, budget, now > kQuietFrames ? now - kQuietFrames : 0);
     if (double(g_bytes + bytes) > budget) return nullptr;
     auto q = std::make_shared<QuietImage>();
     q->owner = &node.renderSlot();
