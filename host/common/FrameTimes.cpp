@@ -10,10 +10,10 @@ namespace {
 
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 
-std::string ms(double v)
+std::string ms(double v, int decimals = 2)
 {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     return buf;
 }
 
@@ -23,7 +23,7 @@ void FrameTimes::add(const Frame& f)
 {
     m_totals.push_back(f.totalMs());
     if (!m_out) return;
-    *m_out << "frame " << m_totals.size() << " input_ms " << ms(f.inputMs) << " ticks " << f.ticks << " tick_ms "
+    *m_out << "frame " << m_totals.size() << " at_ms " << ms(f.atMs, 0) << " input_ms " << ms(f.inputMs) << " ticks " << f.ticks << " tick_ms "
            << ms(f.tickMs) << " render_ms " << ms(f.renderMs) << " upload_ms " << ms(f.uploadMs) << " present_ms "
            << ms(f.presentMs) << " total_ms " << ms(f.totalMs()) << (f.presented ? " presented" : "") << '\n';
 }

@@ -22,6 +22,7 @@ public:
         double presentMs = 0;
         int ticks = 0;
         bool presented = false;
+        double atMs = 0;  // when the frame began: wall-clock ms since the epoch, to line up with a driver's log
         double totalMs() const { return inputMs + tickMs + renderMs + uploadMs; }
     };
 

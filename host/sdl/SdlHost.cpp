@@ -135,6 +135,7 @@ void SdlHost::run(stage::Stage& stage)
         FrameTimes::Frame times;
         bool handled = false;  // any event that reached the stage
         auto started = Clock::now();
+        times.atMs = std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {

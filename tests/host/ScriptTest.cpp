@@ -175,11 +175,11 @@ TEST_P(ScriptDensity, PointsInScriptsDevicePixelsInShots)
     int clicks = 0;
     host.find("box")->addListener(stage::EventType::Click, "boxClick", [&](stage::Event&) { ++clicks; });
     const std::string file = testing::TempDir() + "poppet-density-shot.png";
-    std::istringstream in("pixel 12 22\npixel 59 69\npixel 60 70\ntapnode box\nshot " + file + "\n");
+    std::istringstream in("pixel 12 22\npixel 59 69\npixel 60 70\ntapnode box\nwhere box\nshot " + file + "\n");
     std::ostringstream out, err;
     EXPECT_EQ(host::runScript(host, in, out, err), 0) << err.str();
-    // The box covers points 10..60 by 20..70.
-    EXPECT_EQ(out.str(), "pixel 12 22 400010\npixel 59 69 400010\npixel 60 70 ffffff\n");
+    // The box covers points 10..60 by 20..70; tapnode taps its middle.
+    EXPECT_EQ(out.str(), "pixel 12 22 400010\npixel 59 69 400010\npixel 60 70 ffffff\nwhere box 35 45\n");
     EXPECT_EQ(clicks, 1);
     cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
