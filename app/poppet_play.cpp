@@ -1,5 +1,7 @@
 // poppet-play: runs the game headless and drives it with a script.
-//   poppet-play [--size WxH] [--seed N] [--root KEY] [--no-photos] [SCRIPT | -] | --help | --version
+//   poppet-play [--size WxH] [--density D] [--seed N] [--root KEY] [--no-photos] [SCRIPT | -]
+//               | --help | --version
+// The size is in points, as the game lays out; the frame and its shots have D pixels a point.
 // Debug lines print as "log: TEXT" when written; errors as "error: line N: MESSAGE" on
 // standard error with exit code 2 (line 0 for the command line itself).
 #include <charconv>
@@ -22,12 +24,14 @@
 
 namespace {
 
-constexpr const char* kUsage = "poppet-play [--size WxH] [--seed N] [--root KEY] [--no-photos] [SCRIPT | -]";
+constexpr const char* kUsage =
+    "poppet-play [--size WxH] [--density D] [--seed N] [--root KEY] [--no-photos] [SCRIPT | -]";
 
 constexpr const char* kHelp = R"(Plays Poppet without a window, driven by a script read from SCRIPT or standard input.
 
 Options:
-  --size WxH      the display, for example 375x812 (the default)
+  --size WxH      the display in points, for example 375x812 (the default)
+  --density D     pixels a point of the frame and its shots (default 1, at most 4)
   --seed N        the seed of the game's random numbers (default 1)
   --root KEY      the class made as the root (default mainScene)
   --no-photos     a photo library that cannot save
@@ -36,14 +40,14 @@ Options:
 
 The script, one command a line ('#' starts a comment):
   tick [N]                           N display ticks (default 1)
-  press X Y | move X Y | release X Y pointer events at display pixel X, Y
+  press X Y | move X Y | release X Y pointer events at display point X, Y
   tap X Y                            press and release, then one tick
   drag X1 Y1 X2 Y2 [STEPS]           press, STEPS moves each with a tick, release, a tick
   tapnode PATH                       a tap that reaches the node at PATH
   get PATH PROP...                   prints PATH PROP=VALUE ...
   tree [PATH] [DEPTH]                an indented listing of the tree
-  pixel X Y                          prints pixel X Y rrggbb
-  shot FILE                          writes the display as PNG
+  pixel X Y                          prints the colour at point X Y as rrggbb
+  shot FILE                          writes the frame (device pixels) as PNG
   photos | photo FILE [K]            the saved pictures
   permission granted|denied-then-grant|denied-then-deny
 PATH names children from the root with dots: characters.#top.panels.nextPanel. An error
@@ -82,6 +86,10 @@ int main(int argc, char** argv)
             if (!size) return usageError("--size wants WxH, for example 375x812");
             options.width = size->width;
             options.height = size->height;
+        } else if (arg == "--density") {
+            auto density = host::parseDensity(value());
+            if (!density) return usageError("--density wants a number above 0 and at most 4, for example 3");
+            options.density = *density;
         } else if (arg == "--seed") {
             std::string_view s = value();
             uint64_t seed = 0;
@@ -101,6 +109,10 @@ int main(int argc, char** argv)
             return usageError("unknown argument " + host::quoted(arg) + " (usage: " + kUsage + ")");
         }
     }
+
+    if (!host::fitsFrame({options.width, options.height}, options.density))
+        return usageError("--size at --density makes a frame over " + std::to_string(host::kMaxFrameSide) +
+                          " pixels a side");
 
     std::ifstream file;
     if (scriptPath != "-") {

@@ -176,7 +176,7 @@ BENCHMARK(BM_FullFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAg
 int main(int argc, char** argv)
 {
     return bench::runWithRatios(argc, argv,
-                                {{"BM_MakeDressedDoll", "BM_MakeUndressedDoll"},
-                                 {"BM_WingsPick", "BM_FullFrame", 1.5},
-                                 {"BM_WingsTapOnly", "BM_FullFrame", 0.5}});
+                                {{"make_dressed_doll_vs_make_undressed_doll", "BM_MakeDressedDoll", "BM_MakeUndressedDoll"},
+                                 {"wings_pick_vs_full_frame", "BM_WingsPick", "BM_FullFrame", 1.5},
+                                 {"wings_tap_only_vs_full_frame", "BM_WingsTapOnly", "BM_FullFrame", 0.5}});
 }

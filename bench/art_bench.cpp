@@ -6,7 +6,7 @@
 //   BM_MakeDoll                 one "girl": 42 layers, the face and hair design clips
 //   BM_BareDollTree             baseline: a tree of the doll's shape (42 empty layers)
 //   BM_RenderDoll               drawing one doll into a 400 x 600 surface
-// `BM_MakeDoll / BM_BareDollTree` is the doll's cost against the bare tree of the same shape. peakMB is
+// `ratio make_doll_vs_bare_tree` is the doll's cost against the bare tree of the same shape. peakMB is
 // the process's peak resident size; perDollKB the heap in use per doll kept alive.
 #include <benchmark/benchmark.h>
 
@@ -110,5 +110,5 @@ int main(int argc, char** argv)
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("cold build of all art: %.1f ms, %zu classes, peak %.1f MB\n", ms, library().keys().size(),
                 bench::peakMegabytes());
-    return bench::runWithRatios(argc, argv, {{"BM_MakeDoll", "BM_BareDollTree"}});
+    return bench::runWithRatios(argc, argv, {{"make_doll_vs_bare_tree", "BM_MakeDoll", "BM_BareDollTree"}});
 }

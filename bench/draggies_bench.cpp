@@ -231,9 +231,9 @@ int main(int argc, char** argv)
     // A drag tick draws only round the moving copy: well inside a frame, a small part of a full
     // redraw. The refresh happens once per opening of panel 15 or 16; its frame may cost more.
     return bench::runWithRatios(argc, argv,
-                                {{"BM_DragTick", "BM_FullFrame", 0.15},
-                                 {"BM_DragTickFabric", "BM_FullFrame", 0.15},
-                                 {"BM_DragTickTwinkling", "BM_FullFrame", 0.15},
-                                 {"BM_FabricMaskRefresh", "BM_FullFrame", 0.1},
-                                 {"BM_FabricMaskRefreshShown", "BM_FullFrame", 0.5}});
+                                {{"drag_tick_vs_full_frame", "BM_DragTick", "BM_FullFrame", 0.15},
+                                 {"drag_tick_fabric_vs_full_frame", "BM_DragTickFabric", "BM_FullFrame", 0.15},
+                                 {"drag_tick_twinkling_vs_full_frame", "BM_DragTickTwinkling", "BM_FullFrame", 0.15},
+                                 {"fabric_mask_refresh_vs_full_frame", "BM_FabricMaskRefresh", "BM_FullFrame", 0.1},
+                                 {"fabric_mask_refresh_shown_vs_full_frame", "BM_FabricMaskRefreshShown", "BM_FullFrame", 0.5}});
 }

@@ -165,10 +165,10 @@ int main(int argc, char** argv)
 {
     // A pick should cost little more than showing the frame it changes.
     return bench::runWithRatios(argc, argv,
-                                {{"BM_TopsPatternPick", "BM_FullFrame", 1.5},
-                                 {"BM_TopsPatternTapOnly", "BM_FullFrame", 0.5},
-                                 {"BM_TopsColourPick", "BM_FullFrame", 1.5},
-                                 {"BM_TopsColourTapOnly", "BM_FullFrame", 0.5},
-                                 {"BM_JacketPatternPick", "BM_FullFrame", 1.5},
-                                 {"BM_JacketPatternTapOnly", "BM_FullFrame", 0.5}});
+                                {{"tops_pattern_pick_vs_full_frame", "BM_TopsPatternPick", "BM_FullFrame", 1.5},
+                                 {"tops_pattern_tap_only_vs_full_frame", "BM_TopsPatternTapOnly", "BM_FullFrame", 0.5},
+                                 {"tops_colour_pick_vs_full_frame", "BM_TopsColourPick", "BM_FullFrame", 1.5},
+                                 {"tops_colour_tap_only_vs_full_frame", "BM_TopsColourTapOnly", "BM_FullFrame", 0.5},
+                                 {"jacket_pattern_pick_vs_full_frame", "BM_JacketPatternPick", "BM_FullFrame", 1.5},
+                                 {"jacket_pattern_tap_only_vs_full_frame", "BM_JacketPatternTapOnly", "BM_FullFrame", 0.5}});
 }

@@ -2,16 +2,15 @@
 // tinted vector shapes in 30 groups (three of them cached), plus a cached colour strip.
 //   render_vs_cairo      the stage drawing the whole tree (no cache, no partial frame) / raw
 //                        Cairo drawing the same paths, colours and matrices (goal 1.1)
-//   unchanged_vs_copy    a tick's render call when nothing changed / one full-frame memcpy
-//                                                                           (goal 0.1)
-//   strip_tick_vs_full   moving the cached strip and rendering (only the strip's old and new
-//                        places are redrawn) / a full render from scratch   (goal 0.1)
 //   colour_matrix_vs_copy, glow_vs_copy
 //                        a lit character's filters on an 800 x 1200 group (a figure in the
 //                        middle, the rest transparent) / a plain copy of the same pixels
-// plus the time of an 800 x 1200 capture. The reporter prints, after Google Benchmark's own
-// table, `ratio NAME VALUE goal GOAL` from the medians of the repetitions; times from another
-// machine mean nothing, the ratios are the result. peakMB is the process's peak resident size.
+// plus the time of an 800 x 1200 capture. The game's own frames (the idle tick, strip ticks,
+// taps, panel changes, the scene drag, each through the real per-frame path) and the real
+// dressing screen against a Cairo replay are game_bench's. The reporter prints, after Google
+// Benchmark's table, `ratio NAME VALUE goal GOAL` from the medians of the repetitions; times
+// from another machine mean nothing, the ratios are the result. peakMB is the process's peak
+// resident size.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -25,6 +24,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/support/BenchSupport.h"
 #include "stage/AssetLibrary.h"
 #include "stage/Capture.h"
 #include "stage/Container.h"
@@ -93,14 +93,6 @@ Container& buildScreen(Container& root, bool cached)
     }
     if (cached) strip.setCacheAsBitmap(true);
     return strip;
-}
-
-// Every node reports a change: the next frame is drawn whole and every cache rebuilt.
-void markCachesStale(Node& n)
-{
-    if (n.renderCache()) n.renderCache()->stale = true;
-    if (auto* c = dynamic_cast<Container*>(&n))
-        for (const auto& child : c->children()) markCachesStale(*child);
 }
 
 // What raw Cairo is given: every shape's concatenated matrix, its drawing, its tint.
@@ -211,58 +203,12 @@ struct LiveStage {
     CapturedLog log;
     AssetLibrary library;
     Stage stage{Platform{&display, &random, &log, nullptr}, library};
-    Container* strip = nullptr;
     LiveStage()
     {
-        strip = &buildScreen(stage.root(), true);
+        buildScreen(stage.root(), true);
         stage.renderIfNeeded();
     }
 };
-
-void BM_UnchangedFrame(benchmark::State& state)
-{
-    LiveStage live;
-    for (auto _ : state) benchmark::DoNotOptimize(live.stage.renderIfNeeded());
-    state.counters["peakMB"] = peakMegabytes();
-}
-BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
-
-void BM_FrameCopy(benchmark::State& state)
-{
-    std::vector<uint32_t> from(size_t(kWidth) * kHeight, 0xffffffff), to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
-
-void BM_StripTick(benchmark::State& state)
-{
-    LiveStage live;
-    double dx = 3;
-    for (auto _ : state) {
-        live.strip->setX(live.strip->x() + dx);
-        if (live.strip->x() < -3000 || live.strip->x() > 0) dx = -dx;
-        benchmark::DoNotOptimize(live.stage.renderIfNeeded());
-    }
-    state.counters["stripBuilds"] = double(live.strip->renderCache() ? live.strip->renderCache()->builds : 0);
-    state.counters["peakMB"] = peakMegabytes();
-}
-BENCHMARK(BM_StripTick)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-
-void BM_FullRenderFromScratch(benchmark::State& state)
-{
-    LiveStage live;
-    for (auto _ : state) {
-        markCachesStale(live.stage.root());
-        live.stage.requestRender();
-        benchmark::DoNotOptimize(live.stage.renderIfNeeded());
-    }
-    state.counters["peakMB"] = peakMegabytes();
-}
-BENCHMARK(BM_FullRenderFromScratch)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_Capture800x1200(benchmark::State& state)
 {
@@ -337,60 +283,12 @@ BENCHMARK(BM_FilterGlow)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportA
 void BM_GroupCopy(benchmark::State& state) { runFilters(state, {}); }
 BENCHMARK(BM_GroupCopy)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// Google Benchmark's table, then `ratio NAME VALUE goal GOAL` per pair.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Aggregate && !median) continue;
-            std::string key = r.run_name.function_name;
-            // The median of the repetitions when there is one, else the last run.
-            if (median || !m_fromMedian[key]) m_times[key] = r.GetAdjustedRealTime() * unitSeconds(r.time_unit);
-            if (median) m_fromMedian[key] = true;
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        struct Pair { const char* name; const char* candidate; const char* baseline; double goal; };
-        const Pair pairs[] = {{"render_vs_cairo", "BM_StageFullRender", "BM_CairoSamePaths", 1.1},
-                              {"unchanged_vs_copy", "BM_UnchangedFrame", "BM_FrameCopy", 0.1},
-                              {"strip_tick_vs_full", "BM_StripTick", "BM_FullRenderFromScratch", 0.1},
-                              {"colour_matrix_vs_copy", "BM_FilterColourMatrix", "BM_GroupCopy", 10},
-                              {"glow_vs_copy", "BM_FilterGlow", "BM_GroupCopy", 30}};
-        for (const Pair& p : pairs) {
-            auto c = m_times.find(p.candidate), b = m_times.find(p.baseline);
-            if (c != m_times.end() && b != m_times.end() && b->second > 0)
-                std::printf("ratio %s %.3f goal %g\n", p.name, c->second / b->second, p.goal);
-        }
-        std::fflush(stdout);
-    }
-
-private:
-    static double unitSeconds(benchmark::TimeUnit u)
-    {
-        switch (u) {
-        case benchmark::kNanosecond: return 1e-9;
-        case benchmark::kMicrosecond: return 1e-6;
-        case benchmark::kMillisecond: return 1e-3;
-        default: return 1;
-        }
-    }
-    std::map<std::string, bool> m_fromMedian;
-    std::map<std::string, double> m_times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(argc, argv,
+                                {{"render_vs_cairo", "BM_StageFullRender", "BM_CairoSamePaths", 1.1},
+                                 {"colour_matrix_vs_copy", "BM_FilterColourMatrix", "BM_GroupCopy", 10},
+                                 {"glow_vs_copy", "BM_FilterGlow", "BM_GroupCopy", 30}});
 }

@@ -1,9 +1,8 @@
-// One colour pick on the face panel's skin strip, as the player makes it: a tap on a swatch
-// (press and release: the click samples the swatch onto a 19 x 2 white surface, tints the
-// doll's skin, lids, shade and freckles) and the re-render of the frame that shows it. The
-// baseline is the whole frame drawn again; the tap without the render and the sample alone
-// are timed too. Prints Google Benchmark's table, then candidate / baseline from the medians, with the goal;
-// peakMB is the process's peak resident size.
+// Sampling a swatch on the face panel's skin strip at 375 x 812: the 19 x 2 capture over white
+// and its two pixel reads, against the whole frame drawn again. The whole tap (sampling, the
+// re-tint and the frame showing it, through the real per-frame path) is game_bench's
+// swatch_tap; the tap without its render is timed here too. Prints Google Benchmark's table,
+// then `ratio NAME VALUE goal GOAL` from the medians; peakMB is the process's peak resident size.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -70,13 +69,6 @@ template <class After> void tapAlternately(benchmark::State& state, Game& g, Aft
     }
 }
 
-void BM_SkinPick(benchmark::State& state)
-{
-    Game& g = game();
-    tapAlternately(state, g, [&] { benchmark::DoNotOptimize(g.host.stage().renderIfNeeded()); });
-    state.counters["peakMB"] = bench::peakMegabytes();
-}
-
 // The tap alone: pointer targeting, the click, the sample and the tints, without the render.
 void BM_SkinTapOnly(benchmark::State& state)
 {
@@ -112,7 +104,6 @@ void BM_FullFrame(benchmark::State& state)
     state.counters["peakMB"] = bench::peakMegabytes();
 }
 
-BENCHMARK(BM_SkinPick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SkinTapOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SampleOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -121,9 +112,7 @@ BENCHMARK(BM_FullFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAg
 
 int main(int argc, char** argv)
 {
-    // A pick should cost little more than showing the frame it changes.
     return bench::runWithRatios(argc, argv,
-                                {{"BM_SkinPick", "BM_FullFrame", 1.5},
-                                 {"BM_SkinTapOnly", "BM_FullFrame", 0.5},
-                                 {"BM_SampleOnly", "BM_FullFrame", 0.1}});
+                                {{"skin_tap_without_render_vs_full_frame", "BM_SkinTapOnly", "BM_FullFrame", 0.5},
+                                 {"sample_vs_full_frame", "BM_SampleOnly", "BM_FullFrame", 0.1}});
 }

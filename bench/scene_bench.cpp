@@ -1,7 +1,7 @@
 // The scene's costly moments on the whole game (art and classes) in the headless host at
 // 375 x 812: doRedraw for 1 and 8 characters against the bare captures it must make, and one
-// save against one full render of the same display. The reporter prints candidate / baseline
-// per pair; times from another machine mean nothing, the ratio is the result.
+// save against one full render of the same display. The reporter prints `ratio NAME VALUE goal
+// GOAL` per pair; times from another machine mean nothing, the ratio is the result.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -114,5 +114,8 @@ BENCHMARK(BM_BareSceneDraw)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return bench::runWithRatios(argc, argv, {{"BM_DoRedraw/1", "BM_BareCaptures/1"}, {"BM_DoRedraw/8", "BM_BareCaptures/8"}, {"BM_Save", "BM_BareSceneDraw"}});
+    return bench::runWithRatios(argc, argv,
+                                {{"doredraw_1_vs_captures", "BM_DoRedraw/1", "BM_BareCaptures/1"},
+                                 {"doredraw_8_vs_captures", "BM_DoRedraw/8", "BM_BareCaptures/8"},
+                                 {"save_vs_scene_draw", "BM_Save", "BM_BareSceneDraw"}});
 }

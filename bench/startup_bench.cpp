@@ -1,9 +1,11 @@
 // Start-up and one character, on the whole game (art and classes) in the headless host at
-// 375 x 812. Start-up: from making the scene to the first rendered frame, and on to the frame
-// where the first character stands dressed with panel 1 open, each against a blank frame of the
-// same display. One character: the time to add one more (its creation and the tick of its
-// second frames) against making its doll alone, and the heap it keeps (characterKB). The
-// reporter prints candidate / baseline per pair; the ratio is the result, not the times.
+// 375 x 812. Start-up in this process (its drawings already built by the first run): from
+// making the scene to the first rendered frame, and on to the frame where the first character
+// stands dressed with panel 1 open; the cold start in a fresh process, in full renders, is
+// game_bench's startup_to_dressing. One character: the time to add one more (its creation and
+// the tick of its second frames) against making its doll alone, and the heap it keeps
+// (characterKB; resident memory per character is game_bench's). The reporter prints
+// `ratio NAME VALUE goal GOAL`; the ratio is the result, not the times.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -33,7 +35,6 @@ void registerAll(stage::AssetLibrary& library)
 {
     art::registerArt(library);
     poppet::registerGame(library);
-    library.registerArt("blankScene", [](stage::AssetLibrary&) { return std::make_unique<stage::Clip>(); });
 }
 
 // From an empty library to `ticks` rendered ticks of the game.
@@ -56,10 +57,6 @@ BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 // On until the first character's menu has run its start-up (four ticks, each rendered).
 void BM_StartUpToDressing(benchmark::State& state) { startUp(state, "mainScene", 4); }
 BENCHMARK(BM_StartUpToDressing)->Unit(benchmark::kMillisecond);
-
-// Baseline: the same host rendering one blank frame of the display.
-void BM_BlankFrame(benchmark::State& state) { startUp(state, "blankScene", 0); }
-BENCHMARK(BM_BlankFrame)->Unit(benchmark::kMillisecond);
 
 // One more character: addCharacterToScene and the tick that runs its second frames. The heap
 // it keeps is measured once, with the character still standing.
@@ -109,5 +106,5 @@ BENCHMARK(BM_MakeDoll)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return bench::runWithRatios(argc, argv, {{"BM_StartUpToFirstFrame", "BM_BlankFrame"}, {"BM_StartUpToDressing", "BM_BlankFrame"}, {"BM_AddCharacter", "BM_MakeDoll"}});
+    return bench::runWithRatios(argc, argv, {{"add_character_vs_doll", "BM_AddCharacter", "BM_MakeDoll"}});
 }

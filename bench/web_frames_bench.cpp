@@ -79,4 +79,4 @@ BENCHMARK(BM_SwatchTapFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3)->Rep
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::runWithRatios(argc, argv, {{"BM_SwatchTapFrame", "BM_IdleFrame"}}); }
+int main(int argc, char** argv) { return bench::runWithRatios(argc, argv, {{"swatch_tap_frame_vs_idle_frame", "BM_SwatchTapFrame", "BM_IdleFrame"}}); }

@@ -17,7 +17,6 @@ namespace marks = assets::marks;
 
 namespace {
 
-constexpr const char* kLayerName = "selectionMarks";
 constexpr double kOpacityTolerance = 1e-6;
 
 // The uniform scale of a node on the display.
@@ -80,7 +79,7 @@ SelectionMarks::SelectionMarks(stage::Container& host, std::span<const MarkRow> 
     : m_host(host), m_library(library), m_units(const_cast<stage::Node*>(units ? units : &host))
 {
     auto layer = std::make_unique<stage::Container>();
-    layer->setName(kLayerName);
+    layer->setName(kMarksLayerName);
     layer->setMouseEnabled(false);  // presses go through to the controls beneath
     layer->setMouseChildren(false);
     m_layer = &host.addChild(std::move(layer));

@@ -48,6 +48,9 @@ namespace stage { class AssetLibrary; }
 
 namespace poppet {
 
+// The container of a host's marks, on top of its controls.
+inline constexpr const char* kMarksLayerName = "selectionMarks";
+
 class MenuPanel;
 
 // How a row tells which child of its control is the current choice. `source` is a path below

@@ -1,5 +1,6 @@
 #include "shell/BackgroundsPanel.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,10 @@ void BackgroundsPanel::secondFrame()
     }
 
     photoLibrary = m_stage.platform().photos;
-    captureSurface = stage::Surface::create(savingWidth, savingHeight);
+    // savingWidth x savingHeight are points: the photo has the display's pixels for each, so
+    // it is as sharp as the screen it was composed on.
+    const double density = m_stage.density();
+    captureSurface = stage::Surface::create(int(std::lround(savingWidth * density)), int(std::lround(savingHeight * density)));
     captureSurface->fill(stage::Rgba{255, 255, 255, 255});
 
     auto& saveToDisc = requiredChild<stage::Node>(m_clip, art::kSaveToDisc);
@@ -168,7 +172,8 @@ void BackgroundsPanel::saveCamRoll()
     }
 
     // The whole scene in display coordinates, over what the last save left on the surface.
-    stage::drawInto(*captureSurface, sceneClip, sceneClip.concatenatedMatrix());
+    const double density = m_stage.density();
+    stage::drawInto(*captureSurface, sceneClip, stage::Matrix::scaling(density, density) * sceneClip.concatenatedMatrix());
 
     m_clip.setVisible(true);
     book.setVisible(true);

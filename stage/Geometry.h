@@ -33,7 +33,25 @@ struct Rect {
         double l = std::min(x, o.x), t = std::min(y, o.y);
         return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
     }
+    // The overlap of both; empty (all zero) when they do not overlap.
+    Rect intersected(const Rect& o) const
+    {
+        double l = std::max(x, o.x), t = std::max(y, o.y);
+        double r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
+        if (r <= l || b <= t) return {};
+        return {l, t, r - l, b - t};
+    }
+    bool containsRect(const Rect& o) const
+    {
+        return o.isEmpty() || (o.x >= x && o.y >= y && o.right() <= right() && o.bottom() <= bottom());
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// A rectangle of whole pixels on a surface.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 // 8-bit colour, not premultiplied. 0xRRGGBB helpers because the art and the tools speak hex.

@@ -4,6 +4,7 @@
 
 #include "stage/Shape.h"
 #include "stage/detail/PathBuilder.h"
+#include "stage/render/RenderContext.h"
 
 namespace stage {
 
@@ -20,8 +21,11 @@ bool covers(const Node& node, const Matrix& m, Point p, bool isMaskRoot)
         auto inv = m.inverted();
         if (!inv) return false;
         // A mask covers with its fills only, as the renderer clips.
-        if (node.kind() == NodeKind::Shape)
-            return detail::graphicsContains(static_cast<const Shape&>(node).graphics(), inv->map(p), detail::Coverage::FillsOnly);
+        if (node.kind() == NodeKind::Shape) {
+            const auto& shape = static_cast<const Shape&>(node);
+            const Rect bounds = render::shapeBounds(shape);
+            return detail::graphicsContains(shape.graphics(), inv->map(p), detail::Coverage::FillsOnly, &bounds);
+        }
         return leafContains(node, inv->map(p));
     }
     for (const auto& child : static_cast<const Container&>(node).children())
@@ -60,7 +64,12 @@ std::vector<Node*> leavesUnder(Container& root, Point p)
 
 bool leafContains(const Node& leaf, Point local)
 {
-    if (leaf.kind() == NodeKind::Shape) return detail::graphicsContains(static_cast<const Shape&>(leaf).graphics(), local);
+    if (leaf.kind() == NodeKind::Shape) {
+        // The bounds kept with the shape's paths (made once per drawing) reject most points.
+        const auto& shape = static_cast<const Shape&>(leaf);
+        const Rect bounds = render::shapeBounds(shape);
+        return detail::graphicsContains(shape.graphics(), local, detail::Coverage::FillsAndStrokes, &bounds);
+    }
     return leaf.localBounds().contains(local);
 }
 

@@ -303,6 +303,10 @@ void Node::invalidateCachesAbove()
     --maskDepth;
 }
 
-void Node::setRenderCache(std::unique_ptr<RenderCache> c) { m_renderCache = std::move(c); }
+Node::RenderCache& Node::renderSlot() const
+{
+    if (!m_renderCache) m_renderCache = std::make_unique<RenderCache>();
+    return *m_renderCache;
+}
 
 }  // namespace stage

@@ -136,10 +136,12 @@ public:
     void invalidate();
     void invalidateCachesAbove();  // a transform change: only ancestors' caches go stale
 
-    // Internal to the runtime: the renderer's cache slot and the life token.
+    // Internal to the runtime: the renderer's cache slot and the life token. renderCache() is
+    // null until the slot is first asked for; renderSlot() is the one way to make it (drawing
+    // a const tree fills in what the renderer keeps per node).
     struct RenderCache;
     RenderCache* renderCache() const { return m_renderCache.get(); }
-    void setRenderCache(std::unique_ptr<RenderCache> c);
+    RenderCache& renderSlot() const;
     const std::shared_ptr<const void>& lifeToken() const { return m_life; }
     // Internal to the tick: how many nodes of this subtree (this one included) a tick must
     // visit, being playing clips or EnterFrame listeners. 0 lets the tick skip the subtree.
@@ -165,7 +167,7 @@ private:
     std::vector<NodeRef> m_maskees;  // those nodes, so a change here reaches their caches
     std::vector<std::pair<std::pair<EventType, std::string>, Listener>> m_listeners;
     std::unique_ptr<Behaviour> m_behaviour;
-    std::unique_ptr<RenderCache> m_renderCache;
+    mutable std::unique_ptr<RenderCache> m_renderCache;  // the renderer's, made by renderSlot()
     std::shared_ptr<const void> m_life;
     int m_tickInterest = 0;
 };

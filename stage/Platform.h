@@ -18,11 +18,16 @@ namespace stage {
 
 class Surface;
 
+// The display's size is logical: points, the units every layout works in. The renderer draws
+// `density()` device pixels per point (3 on a phone whose 1170 x 2532 pixels are 390 x 844
+// points), so the frame has width x density by height x density pixels while pointer input,
+// hit testing and layout stay in points.
 class Display {
 public:
     virtual ~Display() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;
+    virtual double density() const { return 1; }
     // Content shown at one unit per pixel, anchored at the top-left corner.
     void setUnscaledTopLeft() { m_unscaledTopLeft = true; }
     bool unscaledTopLeft() const { return m_unscaledTopLeft; }
@@ -33,12 +38,14 @@ private:
 
 class FixedDisplay final : public Display {
 public:
-    FixedDisplay(int width, int height) : m_width(width), m_height(height) {}
+    FixedDisplay(int width, int height, double density = 1) : m_width(width), m_height(height), m_density(density) {}
     int width() const override { return m_width; }
     int height() const override { return m_height; }
+    double density() const override { return m_density; }
 
 private:
     int m_width, m_height;
+    double m_density;
 };
 
 // Uniform numbers in [0, 1).

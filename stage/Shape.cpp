@@ -21,6 +21,7 @@ void Shape::setGraphicsData(GraphicsData data)
 {
     if (*m_graphics == data) return;
     m_graphics = std::make_shared<const GraphicsData>(std::move(data));
+    ++m_drawingVersion;
     invalidate();
 }
 
@@ -29,6 +30,7 @@ void Shape::setGraphics(std::shared_ptr<const GraphicsData> graphics)
     if (!graphics) graphics = emptyDrawing();
     if (graphics == m_graphics) return;
     m_graphics = std::move(graphics);
+    ++m_drawingVersion;
     invalidate();
 }
 
@@ -37,6 +39,7 @@ GraphicsData& Shape::editGraphics()
 {
     if (m_graphics.use_count() > 1 || m_graphics == emptyDrawing())
         m_graphics = std::make_shared<const GraphicsData>(*m_graphics);
+    ++m_drawingVersion;
     invalidate();
     return const_cast<GraphicsData&>(*m_graphics);
 }

@@ -25,9 +25,13 @@ public:
     GraphicsData& editGraphics();
 
     Rect localBounds() const override;
+    // Goes up with every change of the drawing, so what is made from it (the renderer's
+    // paths) knows when to be made again; a move or a new colour leaves it.
+    uint64_t drawingVersion() const { return m_drawingVersion; }
 
 private:
     std::shared_ptr<const GraphicsData> m_graphics;
+    uint64_t m_drawingVersion = 0;
 };
 
 }  // namespace stage

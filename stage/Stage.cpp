@@ -2,12 +2,18 @@
 // PointerRouter.cpp, the tick's phases in Tick.cpp.
 #include "stage/Stage.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "stage/AssetLibrary.h"
 #include "stage/Assert.h"
 #include "stage/Tick.h"
 #include "stage/detail/Deferred.h"
+#include "stage/detail/RenderCache.h"
 #include "stage/detail/StageRoot.h"
+#include "stage/render/Damage.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/Tiles.h"
 
 namespace stage {
 
@@ -15,7 +21,7 @@ Stage::Stage(Platform platform, AssetLibrary& library)
     : m_platform(platform), m_library(library), m_root(std::make_unique<detail::StageRoot>(*this))
 {
     STAGE_ASSERT(m_platform.display != nullptr, "a stage needs a display");
-    m_frame = Surface::create(width(), height());
+    m_frame = Surface::create(pixelWidth(), pixelHeight());
     m_library.setStage(this);
 }
 
@@ -32,6 +38,17 @@ Stage::~Stage()
 Container& Stage::root() { return *m_root; }
 int Stage::width() const { return m_platform.display->width(); }
 int Stage::height() const { return m_platform.display->height(); }
+
+double Stage::density() const
+{
+    const double d = m_platform.display->density();
+    return std::isfinite(d) && d > 0 ? d : 1;
+}
+
+// A fractional density rounds the frame to whole pixels; the last row and column then show
+// part of a point.
+int Stage::pixelWidth() const { return std::max(1, int(std::lround(width() * density()))); }
+int Stage::pixelHeight() const { return std::max(1, int(std::lround(height() * density()))); }
 
 void Stage::log(std::string_view line)
 {
@@ -55,17 +72,37 @@ void Stage::tick()
 // the frame's damage then finds which bitmap it was.
 bool Stage::renderIfNeeded()
 {
-    if (m_frame->width() != width() || m_frame->height() != height()) {
-        m_frame = Surface::create(width(), height());
+    if (m_frame->width() != pixelWidth() || m_frame->height() != pixelHeight()) {
+        m_frame = Surface::create(pixelWidth(), pixelHeight());
         m_needsRender = true;
     }
     if (Surface::shownChanges() != m_seenShownChanges) m_needsRender = true;
     if (!m_needsRender) return false;
     m_needsRender = false;
     m_seenShownChanges = Surface::shownChanges();
-    render::renderFrame(*m_root, *m_frame);
+    render::renderFrame(*m_root, *m_frame, density(), renderThreads());
     ++m_renderCount;
+    noteRedrawn();
     return true;
+}
+
+int Stage::renderThreads() const { return m_renderThreads > 0 ? m_renderThreads : render::defaultRenderThreads(); }
+void Stage::setRenderThreads(int threads) { m_renderThreads = std::max(0, threads); }
+
+void Stage::noteRedrawn()
+{
+    m_lastRedrawn.clear();
+    const render::FrameMemory& memory = *m_root->renderCache()->frame;
+    if (memory.lastDamagedArea < 0) {
+        m_lastRedrawn.push_back({0, 0, m_frame->width(), m_frame->height()});
+        return;
+    }
+    for (const Rect& r : memory.lastDamage) {
+        const int x0 = std::max(0, int(std::floor(r.x))), y0 = std::max(0, int(std::floor(r.y)));
+        const int x1 = std::min(m_frame->width(), int(std::ceil(r.right())));
+        const int y1 = std::min(m_frame->height(), int(std::ceil(r.bottom())));
+        if (x1 > x0 && y1 > y0) m_lastRedrawn.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
 }
 
 void Stage::discard(std::unique_ptr<Node> node)

@@ -35,8 +35,13 @@ public:
     Container& root();
     const Platform& platform() const { return m_platform; }
     AssetLibrary& library() { return m_library; }
-    int width() const;   // display size in pixels
+    // The display's size in points: layout, pointer input and hit testing use these.
+    int width() const;
     int height() const;
+    // Device pixels per point; the frame is drawn at pixelWidth() x pixelHeight().
+    double density() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
     void log(std::string_view line);  // to the platform's debug log
     double random();                  // the platform's random number in [0, 1)
 
@@ -44,7 +49,7 @@ public:
     void tick();
     uint64_t tickCount() const { return m_tickCount; }
 
-    // Pointer input, in display pixels, delivered in the order they arrive ------------------
+    // Pointer input, in display points, delivered in the order they arrive ------------------
     void pointerPress(Point p);
     void pointerMove(Point p);
     void pointerRelease(Point p);
@@ -63,11 +68,18 @@ public:
 
     // Rendering -----------------------------------------------------------------------------
     // Renders the frame if anything changed since the last render; true if it rendered.
+    // Frames are drawn in tiles on renderThreads() threads (the game itself stays on this one).
     bool renderIfNeeded();
+    int renderThreads() const;
+    void setRenderThreads(int threads);  // 0: the machine's cores, up to 8
     bool needsRender() const { return m_needsRender; }
     void requestRender() { m_needsRender = true; }
-    const Surface& frame() const { return *m_frame; }  // the last rendered frame
+    // The last rendered frame, in device pixels (density() of them per point).
+    const Surface& frame() const { return *m_frame; }
     uint64_t renderCount() const { return m_renderCount; }
+    // The device-pixel rectangles the last render redrew: the whole frame when it was drawn
+    // whole, none when nothing had changed. A host copies only these to the screen.
+    const std::vector<PixelRect>& lastRedrawn() const { return m_lastRedrawn; }
 
     // Destroys a node after the current event or tick (safe while its listeners run).
     void discard(std::unique_ptr<Node> node);
@@ -81,6 +93,7 @@ private:
     Node& pointerTo(Point p);  // moves the pointer: drag, target, roll-out; returns the target
     void updateDrag();
     void updateRollOut(Node* newTarget);
+    void noteRedrawn();  // m_lastRedrawn from the renderer's record of the frame
 
     Platform m_platform;
     AssetLibrary& m_library;
@@ -94,6 +107,8 @@ private:
     uint64_t m_tickCount = 0;
     uint64_t m_renderCount = 0;
     uint64_t m_seenShownChanges = 0;  // Surface::shownChanges() at the last render
+    std::vector<PixelRect> m_lastRedrawn;
+    int m_renderThreads = 0;
 };
 
 }  // namespace stage

@@ -56,6 +56,14 @@ std::shared_ptr<Surface> Surface::adopt(cairo_surface_t* surface)
 int Surface::width() const { return cairo_image_surface_get_width(m_surface); }
 int Surface::height() const { return cairo_image_surface_get_height(m_surface); }
 
+const unsigned char* Surface::data() const
+{
+    cairo_surface_flush(m_surface);
+    return cairo_image_surface_get_data(m_surface);
+}
+
+int Surface::stride() const { return cairo_image_surface_get_stride(m_surface); }
+
 void Surface::fill(Rgba c)
 {
     cairo_surface_flush(m_surface);

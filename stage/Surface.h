@@ -32,6 +32,9 @@ public:
     std::shared_ptr<Surface> copy() const;
     // Writes a PNG; false (and a message in `error`) on failure.
     bool writePng(const std::string& path, std::string* error = nullptr) const;
+    // The premultiplied ARGB32 rows, for copying out (a host's upload): stride() bytes a row.
+    const unsigned char* data() const;
+    int stride() const;
     // Marks the pixels as changed by direct writes (so Bitmaps that show it redraw).
     void markChanged();
     uint64_t generation() const { return m_generation; }

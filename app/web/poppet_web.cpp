@@ -2,11 +2,13 @@
 // page's viewport in CSS pixels (or ?size=WxH), the random sequence is seeded from the browser's
 // crypto source (or ?seed=N), saved scenes are offered as downloads or through the share sheet.
 // The runtime stays alive after main returns; the browser's animation frames drive the game.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
 
 #include "art/Art.h"
+#include "host/common/DisplayPresets.h"
 #include "host/web/BrowserPhotoLibrary.h"
 #include "host/web/PageLog.h"
 #include "host/web/Viewport.h"
@@ -19,10 +21,19 @@
 
 namespace {
 
+// The page's device pixel ratio, at most 3 (no phone's screen shows more) and within the
+// largest frame; below 1 the frame would be blurrier than the page.
+double frameDensity(const host::web::Viewport& v)
+{
+    double d = std::clamp(v.density, 1.0, 3.0);
+    while (d > 1 && !host::fitsFrame({v.width, v.height}, d)) d = std::max(1.0, d - 0.5);
+    return d;
+}
+
 // Everything the page's game is made of, alive for as long as the page.
 struct Page {
     explicit Page(const host::web::Viewport& v)
-        : display(v.width, v.height), random(v.seed ? *v.seed : std::random_device{}())
+        : display(v.width, v.height, frameDensity(v)), random(v.seed ? *v.seed : std::random_device{}())
     {
         art::registerArt(library);
         poppet::registerGame(library);

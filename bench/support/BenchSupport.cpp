@@ -33,12 +33,14 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 void RatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
-    for (const auto& [candidate, baseline, goal] : m_pairs) {
+    for (const auto& [name, candidate, baseline, goal] : m_pairs) {
         auto c = m_times.find(candidate), b = m_times.find(baseline);
         if (c == m_times.end() || b == m_times.end() || b->second <= 0) continue;
-        std::printf("%s / %s = %.3f", candidate.c_str(), baseline.c_str(), c->second / b->second);
-        if (goal > 0) std::printf("  (goal %g)", goal);
-        std::printf("\n");
+        std::printf("ratio %s %.3f goal ", name.c_str(), c->second / b->second);
+        if (goal > 0)
+            std::printf("%g\n", goal);
+        else
+            std::printf("none\n");
     }
     std::fflush(stdout);
 }

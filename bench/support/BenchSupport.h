@@ -1,6 +1,7 @@
 // What every benchmark program shares: memory readings, and a reporter that prints the usual
-// table and then candidate / baseline for each named pair (the ratio is the result; a time
-// from another machine means nothing).
+// table and then `ratio NAME VALUE goal GOAL` for each named pair, VALUE being candidate /
+// baseline from the medians (the ratio is the result; a time from another machine means
+// nothing). A pair with no stated goal prints `goal none`.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@ double peakMegabytes();
 double heapBytes();
 
 struct RatioPair {
+    std::string name;       // the ratio's name in the result line
     std::string candidate;  // benchmark names as reported, e.g. "BM_DoRedraw/8"
     std::string baseline;
     double goal = 0;  // the ratio we aim for, printed beside the result; 0 = none
@@ -24,7 +26,8 @@ struct RatioPair {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(std::vector<RatioPair> pairs) : m_pairs(std::move(pairs)) {}
+    // Without colour codes, so every result line starts at the start of a line.
+    explicit RatioReporter(std::vector<RatioPair> pairs) : ConsoleReporter(OO_Tabular), m_pairs(std::move(pairs)) {}
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 

@@ -1,6 +1,7 @@
 #include "host/common/DisplayPresets.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace host {
 
@@ -24,6 +25,20 @@ std::optional<DisplaySize> parseSize(std::string_view text)
     auto h = parseDimension(text.substr(x + 1));
     if (!w || !h) return std::nullopt;
     return DisplaySize{*w, *h};
+}
+
+std::optional<double> parseDensity(std::string_view text)
+{
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    if (!(v > 0) || v > kMaxDensity) return std::nullopt;
+    return v;
+}
+
+bool fitsFrame(DisplaySize size, double density)
+{
+    return std::lround(size.width * density) <= kMaxFrameSide && std::lround(size.height * density) <= kMaxFrameSide;
 }
 
 std::optional<DisplaySize> presetByName(std::string_view name)

@@ -1,5 +1,6 @@
-// The display sizes of the three device classes, and the parsing of "WxH" and device names
-// shared by both hosts' command lines.
+// The display sizes of the three device classes, and the parsing of "WxH", densities and device
+// names shared by both hosts' command lines. Sizes are in points; a density is device pixels per
+// point (the frame is W x D by H x D pixels).
 #pragma once
 
 #include <optional>
@@ -22,6 +23,14 @@ constexpr DisplaySize kDefaultDisplay = kTall;
 std::optional<DisplaySize> parseSize(std::string_view text);
 // "tablet", "tall", "standard" -> their presets.
 std::optional<DisplaySize> presetByName(std::string_view name);
+
+// The largest side of a frame, in device pixels, and the densities a command line accepts.
+constexpr int kMaxFrameSide = 8192;
+constexpr double kMaxDensity = 4;
+// "3", "2.625" -> the density; none for anything else (above 0, at most kMaxDensity).
+std::optional<double> parseDensity(std::string_view text);
+// True when the display drawn at the density fits kMaxFrameSide on both sides.
+bool fitsFrame(DisplaySize size, double density);
 
 // One display tick: the logic runs at a fixed rate whatever the screen's refresh, so the
 // splash's 72 frames last three seconds.

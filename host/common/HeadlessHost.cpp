@@ -12,7 +12,7 @@ namespace host {
 
 HeadlessHost::HeadlessHost(HeadlessOptions options, const Registrar& registrar, stage::CapturedLog::Sink logSink)
     : m_options(std::move(options)),
-      m_display(m_options.width, m_options.height),
+      m_display(m_options.width, m_options.height, m_options.density),
       m_random(m_options.seed),
       m_log(std::move(logSink)),
       m_photos(m_options.photosSupported)
@@ -97,7 +97,8 @@ bool HeadlessHost::tapNode(std::string_view path, std::string* error)
 stage::Rgba HeadlessHost::pixel(int x, int y)
 {
     m_stage->renderIfNeeded();
-    return m_stage->frame().pixel(x, y);
+    const double d = m_stage->density();
+    return m_stage->frame().pixel(int(std::floor((x + 0.5) * d)), int(std::floor((y + 0.5) * d)));
 }
 
 bool HeadlessHost::shot(const std::string& file, std::string* error)

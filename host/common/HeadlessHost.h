@@ -1,9 +1,9 @@
 // HeadlessHost: runs the game without a window, for tests, screenshots and bug reports. It
-// owns a stage at a fixed display size with a seeded random source, a captured debug log and an
-// in-memory photo library, makes the root from the asset library and drives it with pointer
-// actions and ticks. poppet-play's script (host/common/Script.h) and the tests' harness both
-// use it. Checklist: [X] fixed display size  [X] seeded random  [X] pointer press/move/release
-// [X] tap, drag, tap on a node by path  [X] pixel reads and PNG shots  [X] in-memory photos.
+// owns a stage at a fixed display size (in points) and density with a seeded random source, a
+// captured debug log and an in-memory photo library, makes the root from the asset library and
+// drives it with pointer actions and ticks. Pointer actions and pixel reads are in points like
+// the game's layout; the frame and its screenshots are in device pixels. poppet-play's script
+// (host/common/Script.h) and the tests' harness both use it.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +21,9 @@
 namespace host {
 
 struct HeadlessOptions {
-    int width = 375;
+    int width = 375;  // points
     int height = 812;
+    double density = 1;  // device pixels per point
     uint64_t seed = 1;
     std::string rootKey = "mainScene";
     bool photosSupported = true;
@@ -58,8 +59,11 @@ public:
     std::optional<stage::Point> pointTargeting(stage::Node& node);
     bool tapNode(std::string_view path, std::string* error = nullptr);
 
-    stage::Rgba pixel(int x, int y);  // of the rendered display
-    // Writes the display as a PNG; false with the system's reason ("No space left on device").
+    // The colour at display point (x, y): the device pixel under the centre of that point, so
+    // a flat area reads the same at every density (at density 1, pixel (x, y) itself).
+    stage::Rgba pixel(int x, int y);
+    // Writes the rendered frame, in device pixels, as PNG; false with the system's reason
+    // ("No space left on device").
     bool shot(const std::string& file, std::string* error = nullptr);
 
 private:

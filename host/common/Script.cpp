@@ -117,6 +117,12 @@ const std::map<std::string, Command>& commands()
              std::string why;
              if (!h.tapNode(a[0], &why)) throw ScriptError(why);
          }},
+        {"where", [](HeadlessHost& h, const Args& a, std::ostream& out) {
+             arity(a, 1, 1, "where PATH");
+             auto p = h.pointTargeting(node(h, a[0]));
+             if (!p) throw ScriptError("no point of the display targets '" + a[0] + "'");
+             out << "where " << a[0] << ' ' << formatNumber(p->x) << ' ' << formatNumber(p->y) << '\n';
+         }},
         {"get", [](HeadlessHost& h, const Args& a, std::ostream& out) {
              if (a.size() < 2) throw ScriptError("usage: get PATH PROP...");
              stage::Node& n = node(h, a[0]);

@@ -1,6 +1,6 @@
 // The poppet-play script: one command per line, blank lines and '#' comments ignored.
 //   tick [N] | press X Y | move X Y | release X Y | tap X Y | drag X1 Y1 X2 Y2 [STEPS]
-//   tapnode PATH | get PATH PROP... | tree [PATH] [DEPTH] | pixel X Y | shot FILE | photos
+//   tapnode PATH | where PATH | get PATH PROP... | tree [PATH] [DEPTH] | pixel X Y | shot FILE | photos
 //   photo FILE [K] | permission granted|denied-then-grant|denied-then-deny
 // Output goes to `out`; the first error prints "error: line N: MESSAGE" to `err` and stops,
 // and so does a script that cannot be read to its end. Every line does bounded work: the limits

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <string_view>
 #include <vector>
-#include <cairo.h>
 
-#include "host/common/DisplayPresets.h"
+#include "host/common/FrameTimes.h"
 #include "host/common/Letterbox.h"
 #include "stage/Stage.h"
 #include "stage/Surface.h"
@@ -15,29 +18,39 @@
 namespace host {
 
 struct SdlHost::State {
-    int width = 0, height = 0;  // the display size: the frame's pixels
+    int width = 0, height = 0;  // the display size in points
+    double density = 1;         // frame pixels per point
+    int textureWidth = 0, textureHeight = 0;
+    Letterbox box;              // where the frame goes in the drawable
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    Letterbox box;              // where the frame goes in the drawable
     SDL_FingerID finger = -1;   // the finger that acts as the pointer, -1 = none
     bool fingerDown = false;
+    std::ofstream frameLogFile;
+    std::unique_ptr<FrameTimes> frameTimes;
 
     ~State()
     {
+        if (frameTimes) {
+            const std::string summary = frameTimes->summary();
+            if (frameLogFile.is_open()) frameLogFile << summary << '\n';
+            std::cerr << "poppet: " << summary << '\n';
+        }
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
     }
 
-    // Window points -> drawable pixels -> display pixels, through the letterbox.
+    // Window points -> drawable pixels -> frame pixels, through the letterbox -> display points.
     stage::Point toDisplay(double x, double y) const
     {
         int ww = 1, wh = 1, dw = 1, dh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
         SDL_GetRendererOutputSize(renderer, &dw, &dh);
-        return box.toDisplay({x * dw / std::max(ww, 1), y * dh / std::max(wh, 1)});
+        const stage::Point framePixel = box.toDisplay({x * dw / std::max(ww, 1), y * dh / std::max(wh, 1)});
+        return {framePixel.x / density, framePixel.y / density};
     }
     // A finger's place, given as a fraction of the window.
     stage::Point fingerToDisplay(float fx, float fy) const
@@ -45,6 +58,17 @@ struct SdlHost::State {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
         return toDisplay(double(fx) * ww, double(fy) * wh);
+    }
+
+    // A texture of the frame's pixels, remade when the frame's size changes.
+    bool ensureTexture(int w, int h)
+    {
+        if (texture && w == textureWidth && h == textureHeight) return true;
+        if (texture) SDL_DestroyTexture(texture);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        textureWidth = w;
+        textureHeight = h;
+        return texture != nullptr;
     }
 };
 
@@ -99,22 +123,9 @@ void toggleFullScreen(SDL_Window* window)
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-// The frame into its letterbox, the bars black.
-void presentFrame(SDL_Renderer* renderer, SDL_Texture* texture, const Letterbox& box, const stage::Surface& frame)
-{
-    cairo_surface_t* cs = frame.cairoSurface();
-    cairo_surface_flush(cs);
-    SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(cs), cairo_image_surface_get_stride(cs));
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    const SDL_Rect where{box.x, box.y, box.width, box.height};
-    SDL_RenderCopy(renderer, texture, nullptr, &where);
-    SDL_RenderPresent(renderer);  // waits for vsync
-}
-
 }  // namespace
 
-std::unique_ptr<SdlHost> SdlHost::open(int width, int height, const WindowLook& look, std::string* error)
+std::unique_ptr<SdlHost> SdlHost::open(const SdlOptions& options, std::string* error)
 {
     auto fail = [&](const char* what) -> std::unique_ptr<SdlHost> {
         if (error) *error = std::string(what) + ": " + SDL_GetError();
@@ -124,7 +135,7 @@ std::unique_ptr<SdlHost> SdlHost::open(int width, int height, const WindowLook& 
     // Without a Wayland session, go straight to X11: trying Wayland first prints its own
     // complaints, and SDL would then fall back to a driver that shows nothing.
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    nameTheWindowClass(look.appId);
+    nameTheWindowClass(options.appId);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error) *error = std::string("cannot open a display: ") + SDL_GetError();
         return nullptr;
@@ -136,41 +147,63 @@ std::unique_ptr<SdlHost> SdlHost::open(int width, int height, const WindowLook& 
         return nullptr;
     }
     auto state = std::make_unique<State>();
+    const int width = options.size.width, height = options.size.height;
     state->width = width;
     state->height = height;
-    state->window = SDL_CreateWindow(look.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                      SDL_WINDOW_ALLOW_HIGHDPI);
     if (!state->window) return fail("cannot open a window");
-    // On a HiDPI screen the drawable has more pixels than the window has points: shrink the
-    // window so the drawable is exactly the display size.
+    // The window is the display's size in points; its drawable says how many pixels a point
+    // has. A density asked for that the screen does not give resizes the window so that the
+    // drawable has it.
     int dw = width, dh = height;
     SDL_GetWindowSizeInPixels(state->window, &dw, &dh);
-    if (dw != width || dh != height)
-        SDL_SetWindowSize(state->window, width * width / std::max(dw, 1), height * height / std::max(dh, 1));
+    const double native = double(std::max(dw, 1)) / width;
+    if (options.density > 0 && std::abs(options.density - native) > 1e-6) {
+        const double k = options.density / native;
+        SDL_SetWindowSize(state->window, int(std::lround(width * k)), int(std::lround(height * k)));
+        SDL_GetWindowSizeInPixels(state->window, &dw, &dh);
+    }
+    state->density = double(std::max(dw, 1)) / width;
     state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!state->renderer) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
     if (!state->renderer) return fail("cannot draw in the window");
     // After the renderer: making an OpenGL renderer may make the window anew, without them.
-    if (look.icon) setIcon(state->window, *look.icon);
+    if (options.icon) setIcon(state->window, *options.icon);
     makeResizable(state->window, width, height);
-    state->texture = SDL_CreateTexture(state->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!state->texture) return fail("cannot make the frame texture");
-    state->box = fitFrame(state->renderer, state->texture, {width, height});
+    if (!state->ensureTexture(std::max(dw, 1), std::max(dh, 1))) return fail("cannot make the frame texture");
+    state->box = fitFrame(state->renderer, state->texture, {state->textureWidth, state->textureHeight});
+    if (!options.frameLog.empty()) {
+        state->frameLogFile.open(options.frameLog);
+        if (!state->frameLogFile) {
+            if (error) *error = "cannot write the frame log " + options.frameLog;
+            return nullptr;
+        }
+        state->frameTimes = std::make_unique<FrameTimes>(&state->frameLogFile);
+    }
     return std::unique_ptr<SdlHost>(new SdlHost(std::move(state)));
 }
 
 SdlHost::SdlHost(std::unique_ptr<State> state) : m_state(std::move(state)) {}
 SdlHost::~SdlHost() = default;
 
+double SdlHost::density() const { return m_state->density; }
+
 void SdlHost::run(stage::Stage& stage)
 {
     State& s = *m_state;
+    using Clock = std::chrono::steady_clock;
+    auto msSince = [](Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); };
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 tickLength = frequency / kTicksPerSecond;
     Uint64 next = SDL_GetPerformanceCounter();
     bool present = true;           // the window needs the frame again (exposed, resized)
     uint64_t presented = 0;        // the render count of the frame on screen
     for (;;) {
+        FrameTimes::Frame times;
+        bool handled = false;  // any event that reached the stage
+        auto started = Clock::now();
+        times.atMs = std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
@@ -182,14 +215,15 @@ void SdlHost::run(stage::Stage& stage)
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    stage.pointerPress(s.toDisplay(e.button.x, e.button.y));
+                    stage.pointerPress(s.toDisplay(e.button.x, e.button.y)), handled = true;
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    stage.pointerRelease(s.toDisplay(e.button.x, e.button.y));
+                    stage.pointerRelease(s.toDisplay(e.button.x, e.button.y)), handled = true;
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) stage.pointerMove(s.toDisplay(e.motion.x, e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    stage.pointerMove(s.toDisplay(e.motion.x, e.motion.y)), handled = true;
                 break;
             case SDL_FINGERDOWN:
                 if (!s.fingerDown) {
@@ -197,20 +231,23 @@ void SdlHost::run(stage::Stage& stage)
                     s.finger = e.tfinger.fingerId;
                     stage.pointerMove(s.fingerToDisplay(e.tfinger.x, e.tfinger.y));
                     stage.pointerPress(s.fingerToDisplay(e.tfinger.x, e.tfinger.y));
+                    handled = true;
                 }
                 break;
             case SDL_FINGERMOTION:
                 if (s.fingerDown && e.tfinger.fingerId == s.finger)
-                    stage.pointerMove(s.fingerToDisplay(e.tfinger.x, e.tfinger.y));
+                    stage.pointerMove(s.fingerToDisplay(e.tfinger.x, e.tfinger.y)), handled = true;
                 break;
             case SDL_FINGERUP:
                 if (s.fingerDown && e.tfinger.fingerId == s.finger) {
                     s.fingerDown = false;
                     stage.pointerRelease(s.fingerToDisplay(e.tfinger.x, e.tfinger.y));
+                    handled = true;
                 }
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) s.box = fitFrame(s.renderer, s.texture, {s.width, s.height});
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    s.box = fitFrame(s.renderer, s.texture, {s.textureWidth, s.textureHeight});
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     present = true;
                 break;
@@ -218,22 +255,52 @@ void SdlHost::run(stage::Stage& stage)
                 break;
             }
         }
+        times.inputMs = msSince(started);
         // Fixed-rate logic: catch up at most a few ticks after a stall.
+        auto ticked = Clock::now();
         Uint64 now = SDL_GetPerformanceCounter();
         for (int n = 0; now >= next && n < 4; ++n) {
             stage.tick();
+            ++times.ticks;
             next += tickLength;
         }
         if (now >= next) next = now + tickLength;
+        times.tickMs = msSince(ticked);
         // The tick renders what changed; pointer events between ticks may ask for one more.
+        auto rendered = Clock::now();
         stage.renderIfNeeded();
+        times.renderMs = msSince(rendered);
         if (stage.renderCount() != presented || present) {
+            auto uploaded = Clock::now();
+            // One render since the last upload: only what it redrew goes to the texture; after
+            // two or more (ticks caught up), or an expose, all of it.
+            const bool one = stage.renderCount() == presented + 1 && !present;
             presented = stage.renderCount();
-            presentFrame(s.renderer, s.texture, s.box, stage.frame());
+            const stage::Surface& frame = stage.frame();
+            const std::vector<stage::PixelRect> all{{0, 0, frame.width(), frame.height()}};
+            const bool fresh = s.textureWidth != frame.width() || s.textureHeight != frame.height();
+            if (fresh && s.ensureTexture(frame.width(), frame.height()))
+                s.box = fitFrame(s.renderer, s.texture, {s.textureWidth, s.textureHeight});
+            if (s.ensureTexture(frame.width(), frame.height()))
+                for (const stage::PixelRect& r : one && !fresh ? stage.lastRedrawn() : all) {
+                    const SDL_Rect rect{r.x, r.y, r.width, r.height};
+                    SDL_UpdateTexture(s.texture, &rect, frame.data() + size_t(r.y) * frame.stride() + size_t(r.x) * 4,
+                                      frame.stride());
+                }
+            SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);  // the bars black
+            SDL_RenderClear(s.renderer);
+            const SDL_Rect where{s.box.x, s.box.y, s.box.width, s.box.height};
+            SDL_RenderCopy(s.renderer, s.texture, nullptr, &where);
+            times.uploadMs = msSince(uploaded);
+            auto shown = Clock::now();
+            SDL_RenderPresent(s.renderer);  // waits for vsync
+            times.presentMs = msSince(shown);
             present = false;
+            times.presented = true;
         } else {
             SDL_Delay(1);
         }
+        if (s.frameTimes && (handled || times.ticks > 0 || times.presented)) s.frameTimes->add(times);
     }
 }
 

@@ -5,11 +5,10 @@
 // lays itself out once, at start-up, so the display keeps the size the page started with: a
 // resized or turned viewport shows it fitted, letterboxed (Canvas.h).
 //
-// Density is read here and nowhere else. The stage draws at one pixel per logical point today, so
-// the canvas holds the logical size and the browser scales it by the ratio; once the stage renders
-// at logical size x density, the host hands `density` to the stage's display and the canvas
-// follows the frame's pixel size by itself (WebHost sizes the canvas from the frame, and pointer
-// positions are mapped to logical points whatever the density).
+// Density is read here; the page hands it to the stage's display, so the frame has logical size x
+// density pixels and stays sharp on a phone's screen. The canvas follows the frame's pixel size
+// (WebHost sizes it from the frame) and pointer positions are mapped to logical points whatever
+// the density.
 #pragma once
 
 #include <cstdint>

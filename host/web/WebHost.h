@@ -4,7 +4,7 @@
 // also answers the page's `pointOf` (a display point that targets a node by path), which the
 // browser test uses to click at a control's place. One host per page.
 // Checklist: [X] viewport size as the display  [X] mouse, touch and pen as the one pointer
-// [X] fixed tick rate on requestAnimationFrame  [X] frame costs for the page  [ ] density (Viewport.h)
+// [X] fixed tick rate on requestAnimationFrame  [X] frame costs for the page  [X] density (Viewport.h)
 #pragma once
 
 #include <cstdint>

@@ -135,10 +135,10 @@ void setStrokeStyle(cairo_t* cr, const LineStyle& style)
 
 // A direct walk, feeding Cairo as it goes (no copies of the runs): hit testing asks this for
 // every shape under every probe point, so it must stay cheap.
-bool graphicsContains(const GraphicsData& graphics, Point p, Coverage coverage)
+bool graphicsContains(const GraphicsData& graphics, Point p, Coverage coverage, const Rect* bounds)
 {
     // Cheap rejection first; the bounds already hold half of every stroke's width.
-    const Rect b = graphics.bounds();
+    const Rect b = bounds ? *bounds : graphics.bounds();
     if (p.x < b.x - 1 || p.y < b.y - 1 || p.x > b.right() + 1 || p.y > b.bottom() + 1) return false;
 
     cairo_t* fillCr = scratchContext(0);

@@ -43,6 +43,8 @@ void setStrokeStyle(cairo_t* cr, const LineStyle& style);
 enum class Coverage { FillsAndStrokes, FillsOnly };
 
 // True when p (shape space) is inside any fill (or, with FillsAndStrokes, on any stroke).
-bool graphicsContains(const GraphicsData& graphics, Point p, Coverage coverage = Coverage::FillsAndStrokes);
+// `bounds`, when the caller knows them, spares measuring the drawing for the quick rejection.
+bool graphicsContains(const GraphicsData& graphics, Point p, Coverage coverage = Coverage::FillsAndStrokes,
+                      const Rect* bounds = nullptr);
 
 }  // namespace stage::detail

@@ -1,12 +1,14 @@
 // Colour transforms on paint. Per-pixel work is skipped for the identity and done once per
 // (source surface, its generation, transform): a small cache of recent results, dropped
-// oldest-first, and entries whose source has died are never returned.
+// oldest-first, and entries whose source has died are never returned. Tiles drawn on several
+// threads share it under a mutex.
 #include "stage/render/ColourPaint.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <list>
+#include <mutex>
 
 #include "stage/Surface.h"
 
@@ -67,6 +69,13 @@ std::list<Entry>& cache()
     return entries;
 }
 
+// Tiles on several threads prepare images at once; one at a time makes each image once.
+std::mutex& cacheMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
 // Resampled with Cairo's GOOD filter once, reading across the edges as the fill will
 // (wrapping for a repeated tile, so it stays seamless).
 std::shared_ptr<Surface> resized(const Surface& source, int width, int height, Repeat wrap)
@@ -92,6 +101,7 @@ std::shared_ptr<const Surface> preparedImage(const std::shared_ptr<const Surface
     if (!source) return source;
     if (width == source->width() && height == source->height()) width = height = 0;
     if (ct.isIdentity() && width <= 0) return source;
+    std::lock_guard lock(cacheMutex());
     auto& entries = cache();
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         if (it->source == source.get() && !it->alive.expired() && it->generation == source->generation() &&

@@ -1,6 +1,6 @@
 // Damage (see Damage.h). The walk mirrors drawNode()'s guards exactly, so an item is recorded
-// if and only if it is drawn. Items inside a group that is not cached (a filtered node) take
-// the group's bounds: a filter spreads any change over the whole group.
+// if and only if it is drawn. A group (a cached or filtered node) is one item: its image is
+// kept between frames, and a change inside makes it stale (Node::invalidate).
 #include "stage/render/Damage.h"
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "stage/Text.h"
 #include "stage/detail/RenderCache.h"
 #include "stage/render/Group.h"
+#include "stage/render/QuietLayers.h"
 
 namespace stage::render {
 
@@ -67,12 +68,6 @@ uint64_t leafSignature(const Node& n)
     return h;
 }
 
-Node::RenderCache& slotOf(const Node& n)
-{
-    if (!n.renderCache()) const_cast<Node&>(n).setRenderCache(std::make_unique<Node::RenderCache>());
-    return *n.renderCache();
-}
-
 uint64_t sourcesSignature(const Node::RenderCache& slot)
 {
     uint64_t h = 0;
@@ -92,11 +87,11 @@ Rect padded(const Rect& r)
     return {x, y, std::ceil(r.right()) + 2 - x, std::ceil(r.bottom()) + 2 - y};
 }
 
-Rect groupBounds(const Node& n, const Matrix& m)
+Rect groupBounds(const Node& n, const Matrix& m, const Rect& view)
 {
-    // A fresh cache knows its area; otherwise it is worked out the same way the group will be.
-    const Node::RenderCache* slot = n.renderCache();
-    if (n.cacheAsBitmap() && slot && !slot->stale && slot->surface) return padded(m.map(slot->area));
+    // A kept image that serves this frame knows its area; otherwise the group is worked out
+    // whole, as the image about to be made can cover no more than that.
+    if (keptImageServes(n, m, view)) return padded(m.map(n.renderCache()->area));
     double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
     if (!(sx > 1e-9) || !(sy > 1e-9)) return {};
     return padded(m.map(groupArea(n, sx, sy)));
@@ -105,60 +100,66 @@ Rect groupBounds(const Node& n, const Matrix& m)
 struct Walk {
     std::vector<DamageRecord>& records;
     std::vector<const Node*>& walked;
+    Rect view;
+    size_t leaves = 0;  // leaves walked so far (drawn by painting them, not from an image)
 };
 
 // Everything a mask's coverage depends on, as one number; `changed` gathers the stale flags.
 uint64_t maskSignature(const Node& mask, Walk& w, uint64_t h, bool top, bool& changed)
 {
     w.walked.push_back(&mask);
-    const Node::RenderCache& slot = slotOf(mask);
+    Node::RenderCache& slot = mask.renderSlot();
+    slot.lastDrawn = frameSerial();  // a mask's image (a bitmap mask) is in use while it masks
     changed = changed || slot.stale;
     h = mix(h, uintptr_t(&mask));
     h = mix(h, (top || mask.visible()) ? 1 : 0);
     h = mixMatrix(h, top ? mask.concatenatedMatrix() : mask.matrix());
     h = mix(h, bitsOf(mask.alpha()));
     h = mix(h, leafSignature(mask));
-    if (mask.cacheAsBitmap()) h = mix(h, sourcesSignature(slot));
+    if (keepsGroup(mask)) h = mix(h, sourcesSignature(slot));
     if (auto* c = dynamic_cast<const Container*>(&mask))
         for (const auto& child : c->children()) h = maskSignature(*child, w, h, false, changed);
     return h;
 }
 
-void walk(Walk& w, const Node& n, const Matrix& parent, const ColorTransform& parentColor, const Rect* group)
+// Returns the target area the subtree's records cover: all it draws there.
+Rect walk(Walk& w, const Node& n, const Matrix& parent, const ColorTransform& parentColor)
 {
     // The guards of drawNode(), in its order.
-    if (!n.visible() || n.isMask()) return;
+    if (!n.visible() || n.isMask()) return {};
     const ColorTransform ct = parentColor * n.colorTransform();
-    if (alphaGone(ct)) return;
+    if (alphaGone(ct)) return {};
     const Matrix m = parent * n.matrix();
     w.walked.push_back(&n);
-    Node::RenderCache& slot = slotOf(n);
+    Node::RenderCache& slot = n.renderSlot();
     const bool changed = slot.stale;
 
     if (const Node* mask = n.mask()) {
-        Rect b = group ? *group : (needsGroup(n) ? groupBounds(n, m) : padded(m.map(n.localBounds())));
+        Rect b = needsGroup(n) ? groupBounds(n, m, w.view) : padded(m.map(n.localBounds()));
         bool maskChanged = changed;
         uint64_t sig = maskSignature(*mask, w, 0, true, maskChanged);
         w.records.push_back({uintptr_t(&n) | 1, m, ct, sig, maskChanged, b, mask->renderCache()->builds});
     }
     if (needsGroup(n)) {
-        Rect b = group ? *group : groupBounds(n, m);
-        uint64_t sig = mix(leafSignature(n), n.cacheAsBitmap() ? sourcesSignature(slot) : 0);
-        w.records.push_back({uintptr_t(&n), m, ct, sig, changed, b, slot.builds});
-        // A cached group is one picture whose staleness covers its inside; a filtered group's
-        // inside is walked for changes, each taking the group's bounds.
-        if (!n.cacheAsBitmap())
-            if (auto* c = dynamic_cast<const Container*>(&n))
-                for (const auto& child : c->children()) walk(w, *child, m, ct, &b);
-        return;
+        slot.lastDrawn = frameSerial();  // on show: its image is in use
+        uint64_t sig = mix(leafSignature(n), sourcesSignature(slot));
+        w.records.push_back({uintptr_t(&n), m, ct, sig, changed, groupBounds(n, m, w.view), slot.builds});
+        return w.records.back().bounds;
     }
     if (auto* c = dynamic_cast<const Container*>(&n)) {
-        // A container draws nothing itself: its changes show in its children's records.
-        for (const auto& child : c->children()) walk(w, *child, m, ct, group);
-        return;
+        // A container draws nothing itself: its changes show in its children's records. Where
+        // they draw (a glow reaches past its node's bounds) and whether it is quiet enough to be
+        // drawn from an image are noted for it.
+        Rect drawn;
+        const size_t leavesBefore = w.leaves;
+        for (const auto& child : c->children()) drawn = drawn.united(walk(w, *child, m, contentColor(n, ct)));
+        noteQuiet(n, m, ct, changed, drawn, w.leaves - leavesBefore);
+        return drawn;
     }
     const Rect local = n.kind() == NodeKind::Shape ? shapeBounds(static_cast<const Shape&>(n)) : n.localBounds();
-    w.records.push_back({uintptr_t(&n), m, ct, leafSignature(n), changed, group ? *group : padded(m.map(local))});
+    w.records.push_back({uintptr_t(&n), m, ct, leafSignature(n), changed, padded(m.map(local))});
+    ++w.leaves;
+    return w.records.back().bounds;
 }
 
 void addRect(std::vector<Rect>& rects, Rect r)
@@ -182,21 +183,32 @@ void addRect(std::vector<Rect>& rects, Rect r)
 
 }  // namespace
 
+RecordedBounds boundsOf(const std::vector<DamageRecord>& records)
+{
+    RecordedBounds out;
+    out.reserve(records.size());
+    for (const DamageRecord& r : records)
+        if (!(r.key & 1)) out.emplace(reinterpret_cast<const Node*>(r.key), r.bounds);
+    return out;
+}
+
 bool DamageClip::intersects(const Node& node) const
 {
-    auto it = bounds.find(&node);
-    if (it == bounds.end()) return true;
+    if (!bounds) return true;
+    auto it = bounds->find(&node);
+    if (it == bounds->end()) return true;
     const Rect& b = it->second;
     for (const Rect& r : rects)
         if (b.x < r.right() && r.x < b.right() && b.y < r.bottom() && r.y < b.bottom()) return true;
     return false;
 }
 
-std::vector<DamageRecord> recordFrame(const Container& root, int, int, std::vector<const Node*>& walked)
+std::vector<DamageRecord> recordFrame(const Container& root, const Matrix& base, const Rect& view,
+                                      std::vector<const Node*>& walked)
 {
     std::vector<DamageRecord> records;
-    Walk w{records, walked};
-    walk(w, root, Matrix{}, ColorTransform{}, nullptr);
+    Walk w{records, walked, view};
+    (void)walk(w, root, base, ColorTransform{});
     return records;
 }
 
@@ -238,19 +250,22 @@ std::optional<std::vector<Rect>> damageBetween(const std::vector<DamageRecord>& 
     return rects;
 }
 
-void noteBuilds(std::vector<DamageRecord>& records)
+void noteBuilds(std::vector<DamageRecord>& records, const Rect& view)
 {
     for (DamageRecord& r : records) {
         const Node* n = reinterpret_cast<const Node*>(r.key & ~uintptr_t(1));
         if (r.key & 1) n = n->mask();  // a mask record follows the mask's cache
-        if (n && n->renderCache()) r.builds = n->renderCache()->builds;
+        if (!n || !n->renderCache()) continue;
+        if (r.builds != n->renderCache()->builds && !(r.key & 1) && needsGroup(*n) && keptImageServes(*n, r.matrix, view))
+            r.bounds = padded(r.matrix.map(n->renderCache()->area));
+        r.builds = n->renderCache()->builds;
     }
 }
 
 void acknowledgeChanges(const std::vector<const Node*>& walked)
 {
     for (const Node* n : walked)
-        if (n->renderCache() && !n->cacheAsBitmap()) n->renderCache()->stale = false;
+        if (n->renderCache() && !keepsGroup(*n)) n->renderCache()->stale = false;
 }
 
 }  // namespace stage::render

@@ -40,26 +40,36 @@ struct FrameMemory {
     const Surface* target = nullptr;
     uint64_t targetGeneration = 0;
     int width = 0, height = 0;
+    double density = 1;  // target pixels per unit of the root's space
     std::vector<DamageRecord> records;
     // The last frame's damaged area in pixels, or -1 when it was drawn whole (tests read it).
     double lastDamagedArea = -1;
     std::vector<Rect> lastDamage;  // the rectangles redrawn by the last partial frame
 };
 
-// The culling set of a partial frame: the damaged rectangles, and each recorded node's bounds.
+// Each recorded node's bounds on the target, for culling.
+using RecordedBounds = std::unordered_map<const Node*, Rect>;
+RecordedBounds boundsOf(const std::vector<DamageRecord>& records);
+
+// The culling set of one tile of a frame: the rectangles it draws, and the recorded bounds.
+// A node without a record (a container) is never culled: its children are.
 struct DamageClip {
     std::vector<Rect> rects;
-    std::unordered_map<const Node*, Rect> bounds;
+    const RecordedBounds* bounds = nullptr;
     bool intersects(const Node& node) const;
 };
 
-// This frame's records for the tree under `root`.
-std::vector<DamageRecord> recordFrame(const Container& root, int width, int height, std::vector<const Node*>& walked);
+// This frame's records for the tree under `root`, drawn through `base` onto a target whose
+// pixels are `view`.
+std::vector<DamageRecord> recordFrame(const Container& root, const Matrix& base, const Rect& view,
+                                      std::vector<const Node*>& walked);
 // The rectangles to redraw going from `before` to `now`; none when the stacking order
 // changed (the caller then draws everything).
 std::optional<std::vector<Rect>> damageBetween(const std::vector<DamageRecord>& before, const std::vector<DamageRecord>& now);
-// After drawing: the build counts of the caches the frame (re)built.
-void noteBuilds(std::vector<DamageRecord>& records);
+// After drawing: the build counts of the caches the frame (re)built, and the areas of the kept
+// images it made (recorded whole before they were made), so the next frame compares like with
+// like.
+void noteBuilds(std::vector<DamageRecord>& records, const Rect& view);
 // Every walked node's change is now on the target: its stale flag is cleared (bitmap-cached
 // nodes keep theirs: their own rebuild clears it).
 void acknowledgeChanges(const std::vector<const Node*>& walked);

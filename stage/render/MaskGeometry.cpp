@@ -18,4 +18,12 @@ void addMaskGeometry(cairo_t* cr, const Node& node, const Matrix& m)
     }
 }
 
+void prepareMaskGeometry(const Node& node)
+{
+    if (node.kind() == NodeKind::Shape) (void)shapeBounds(static_cast<const Shape&>(node));
+    if (auto* c = dynamic_cast<const Container*>(&node))
+        for (const auto& child : c->children())
+            if (child->visible()) prepareMaskGeometry(*child);
+}
+
 }  // namespace stage::render

@@ -64,8 +64,9 @@ void paintBitmapFill(cairo_t* cr, const BitmapFill& bf, const Matrix& m, const C
 
 // A shape's runs as Cairo paths in shape space, made once through the shared path builder and
 // replayed each frame with cairo_append_path: walking the command list every frame costs far
-// more than drawing it. Kept in the node's RenderCache; a change to the node (Shape's setters
-// and editGraphics invalidate it) or another drawing object rebuilds it.
+// more than drawing it. Kept in the node's RenderCache; a new drawing version (Shape's setters
+// and editGraphics) or another drawing object rebuilds it. Built on the render thread only:
+// a frame's records measure every shape they draw, which builds its paths before any tile.
 struct ShapePaths {
     struct Run {
         std::optional<BeginFill> fill;  // none: a stroke
@@ -73,6 +74,7 @@ struct ShapePaths {
         cairo_path_t* path;
     };
     const GraphicsData* graphics = nullptr;
+    uint64_t version = 0;  // the shape's drawing version they were made from
     std::vector<Run> runs;
     Rect bounds;  // the shape's local bounds, measured with the paths
     bool built = false;
@@ -97,11 +99,13 @@ cairo_t* pathContext()
 
 const ShapePaths& pathsOf(const Shape& shape)
 {
-    if (!shape.renderCache()) const_cast<Shape&>(shape).setRenderCache(std::make_unique<Node::RenderCache>());
-    Node::RenderCache& slot = *shape.renderCache();
-    if (slot.paths && slot.paths->built && !slot.stale && slot.paths->graphics == &shape.graphics()) return *slot.paths;
+    Node::RenderCache& slot = shape.renderSlot();
+    if (slot.paths && slot.paths->built && slot.paths->graphics == &shape.graphics() &&
+        slot.paths->version == shape.drawingVersion())
+        return *slot.paths;
     auto paths = std::make_shared<ShapePaths>();
     paths->graphics = &shape.graphics();
+    paths->version = shape.drawingVersion();
     cairo_t* cr = pathContext();
     cairo_identity_matrix(cr);
     auto record = [&](std::optional<BeginFill> fill, LineStyle line, const PathSteps& steps) {

@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include <mutex>
+
 #include "stage/render/CairoGuards.h"
 #include "stage/render/ColourPaint.h"
 #include "stage/render/RenderContext.h"
@@ -63,9 +65,12 @@ void textPath(cairo_t* cr, const Text& text, const Matrix& m)
 
 TextLayout layoutText(const std::string& text, const TextStyle& style)
 {
-    // One measuring context for the program; text is measured on the render thread only.
+    // One measuring context for the program, shared under a mutex: a text mask's bounds are
+    // asked for by tiles on several threads.
     static CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
     static CairoContextPtr cr(cairo_create(surface.get()));
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
     selectFont(cr.get(), style);
     return measure(cr.get(), text, style);
 }

@@ -22,6 +22,17 @@ TEST(Apps, PoppetWithoutADisplaySaysSoInOneLineAndExitsOne)
     EXPECT_EQ(r.output.rfind("poppet: cannot open a display", 0), 0u) << r.output;
 }
 
+// The README's picture of a big phone: 390 x 844 points at density 3 is 1170 x 2532 pixels.
+TEST(Apps, PlayAtDensityThreeShootsTheBigPhonesPixels)
+{
+    const std::string file = testing::TempDir() + "poppet-big-phone.png";
+    Result r = runShell("printf 'tick 80\\ntapnode titleScreen.playGame\\nshot " + file + "\\n' | " + kBin +
+                        "/poppet-play --size 390x844 --density 3 -");
+    EXPECT_EQ(r.code, 0) << r.output;
+    Result size = runShell("file " + file);
+    EXPECT_NE(size.output.find("1170 x 2532"), std::string::npos) << size.output;
+}
+
 struct BadArgs {
     const char* name;
     const char* command;
@@ -45,7 +56,12 @@ const BadArgs kBadArgs[] = {
     {"playUnknownRoot", "poppet-play --root nothing -", 2, "error: line 0: unknown root class 'nothing'"},
     {"playMissingScript", "poppet-play /no/such/script", 2, "error: line 0: cannot read script '/no/such/script'"},
     {"playUnknownArgument", "poppet-play --fast", 2, "error: line 0: unknown argument '--fast' (usage: poppet-play"},
+    {"playBadDensity", "poppet-play --density 0", 2, "error: line 0: --density wants a number above 0 and at most 4"},
+    {"playFrameTooBig", "poppet-play --size 4000x4000 --density 3", 2,
+     "error: line 0: --size at --density makes a frame over 8192 pixels a side"},
     {"poppetBadDevice", "poppet --device phone", 2, "poppet: --device wants tablet, tall or standard"},
+    {"poppetBadDensity", "poppet --density 2x", 2, "poppet: --density wants a number above 0 and at most 4"},
+    {"poppetBadFrameLog", "poppet --frame-log", 2, "poppet: --frame-log wants a file"},
     {"poppetUnknownArgument", "poppet --fullscreen", 2, "poppet: unknown argument '--fullscreen'"},
     {"soakBadArgument", "poppet-soak --events many", 2, "poppet-soak: bad argument '--events'"},
 };

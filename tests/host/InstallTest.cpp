@@ -47,7 +47,7 @@ TEST_P(InfoOptions, PrintAndExitZero)
 }
 
 const InfoCase kInfo[] = {
-    {"poppetHelp", "poppet --help", "usage: poppet [--size WxH | --device tablet|tall|standard]\n",
+    {"poppetHelp", "poppet --help", "usage: poppet [--size WxH | --device tablet|tall|standard] [--density D] [--frame-log FILE]\n",
      {"--size WxH", "--device NAME", "--help", "--version", "F11"}},
     {"poppetVersion", "poppet --version", std::string("poppet ") + POPPET_VERSION + "\n", {}},
     {"playHelp", "poppet-play --help", "usage: poppet-play [--size WxH]",

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -192,6 +193,38 @@ TEST(Script, PixelReadsTheRenderedDisplay)
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "pixel 12 22 400010\npixel 200 200 ffffff\n");
 }
+
+// At a density the script still speaks points: pixel reads the point's colour, tapnode taps
+// the node's points; shot writes the device pixels.
+class ScriptDensity : public testing::TestWithParam<double> {};
+
+TEST_P(ScriptDensity, PointsInScriptsDevicePixelsInShots)
+{
+    host::HeadlessOptions o;
+    o.rootKey = "fixtureRoot";
+    o.width = 120;
+    o.height = 90;
+    o.density = GetParam();
+    host::HeadlessHost host(o, registerFixture);
+    ASSERT_TRUE(host.start());
+    int clicks = 0;
+    host.find("box")->addListener(stage::EventType::Click, "boxClick", [&](stage::Event&) { ++clicks; });
+    const std::string file = testing::TempDir() + "poppet-density-shot.png";
+    std::istringstream in("pixel 12 22\npixel 59 69\npixel 60 70\ntapnode box\nwhere box\nshot " + file + "\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(host::runScript(host, in, out, err), 0) << err.str();
+    // The box covers points 10..60 by 20..70; tapnode taps its middle.
+    EXPECT_EQ(out.str(), "pixel 12 22 400010\npixel 59 69 400010\npixel 60 70 ffffff\nwhere box 35 45\n");
+    EXPECT_EQ(clicks, 1);
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(png), std::lround(120 * GetParam()));
+    EXPECT_EQ(cairo_image_surface_get_height(png), std::lround(90 * GetParam()));
+    cairo_surface_destroy(png);
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, ScriptDensity, testing::Values(1.0, 2.0, 3.0, 1.5),
+                         [](const auto& info) { return "x" + std::to_string(int(info.param * 10)); });
 
 TEST(Script, TapnodeClicksTheNamedNode)
 {

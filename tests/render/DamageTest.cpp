@@ -26,6 +26,7 @@ struct Parts {
     Text* text;
     Bitmap* bitmap;
     std::shared_ptr<Surface> pixels;
+    Container* wide;  // cached, reaching far past the display's right edge
 };
 
 Parts build(Scene& s)
@@ -56,6 +57,10 @@ Parts build(Scene& s)
     p.pixels->fill(kRed);
     p.bitmap = &s.add(std::make_unique<Bitmap>(p.pixels));
     p.bitmap->setPosition(46, 40);
+    p.wide = &s.add(std::make_unique<Container>());
+    p.wide->setPosition(40, 47);
+    for (int i = 0; i < 40; ++i) p.wide->addChild(rectShape(i * 10, 0, 10, 6, i % 2 ? kRed : kBlue));
+    p.wide->setCacheAsBitmap(true);
     return p;
 }
 
@@ -92,6 +97,8 @@ const Change kChanges[] = {
     {"setText", [](Scene&, Parts& p) { p.text->setText("Abc"); }},
     {"writeBitmapPixels", [](Scene&, Parts& p) { p.pixels->setPixel(1, 1, kBlue); }},
     {"scaleEverything", [](Scene& s, Parts&) { s.holder().setScale(s.holder().scaleX() * 0.75); }},
+    // Its kept image covers only what the display showed: parts never drawn come into view.
+    {"moveWideIntoView", [](Scene&, Parts& p) { p.wide->setX(-300); }},
 };
 
 void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
@@ -109,9 +116,10 @@ TEST_P(DamageTest, PartialFrameEqualsWholeFrame)
     change.apply(scene, parts);
     const Surface& partial = scene.render();
     auto whole = Surface::create(partial.width(), partial.height());
-    render::renderFrame(scene.root(), *whole);  // another target: drawn whole
-    // Up to 2 levels: Cairo composites translucent paint a level differently along a clip's
-    // edge; anything the damage missed differs far more.
+    render::drawFresh(scene.root(), *whole, scene.density());  // drawn whole, every group anew
+    // Up to 2 levels: a redrawn rectangle is drawn on a surface of its own, where Cairo rounds
+    // a little differently than at the frame's origin; anything the damage missed differs far
+    // more.
     EXPECT_TRUE(testsupport::imagesMatch(std::string("damage_") + change.name + "_" + setup.name, partial, *whole, 2));
 }
 

@@ -1,6 +1,7 @@
 // Partial frames on the real game: after every tick of a short session (title, play, strip
-// swipes, taps on items, the dice, the next panel), the frame the stage drew by redrawing only
-// what changed must equal the same tree drawn whole.
+// swipes, taps on items, the dice, the next panel, then the scene on lit backdrops with a
+// character dragged), the frame the stage drew by redrawing only what changed, from the
+// images it keeps, must equal the same tree drawn whole.
 #include <functional>
 #include <string>
 
@@ -18,21 +19,18 @@ namespace {
 
 using testsupport::GameHarness;
 
-// Cairo composites translucent paint a level differently along a clip's edge than without a
-// clip, so a partial frame may differ from a whole one there by a level per translucent layer;
+// Each redrawn rectangle, and each tile of a frame on several threads, is drawn on a surface of
+// its own with a margin round it, where Cairo rounds curves a little differently than at the
+// whole frame's origin: a partial frame may differ from a whole one by a level or two there;
 // anything the damage missed shows far larger differences.
 constexpr int kClipRounding = 4;
 
-// Draws the tree whole into a new surface without disturbing what the stage remembers of
-// its own last frame.
+// Draws the tree whole and anew into a new surface (no kept image used), without disturbing
+// what the stage remembers of its own last frame or keeps.
 std::shared_ptr<stage::Surface> drawnWhole(stage::Stage& s)
 {
-    auto& slot = *s.root().renderCache();
-    auto remembered = slot.frame;
-    slot.frame = std::make_shared<stage::render::FrameMemory>();
-    auto whole = stage::Surface::create(s.width(), s.height());
-    stage::render::renderFrame(s.root(), *whole);
-    slot.frame = remembered;
+    auto whole = stage::Surface::create(s.pixelWidth(), s.pixelHeight());
+    stage::render::drawFresh(s.root(), *whole, s.density());
     return whole;
 }
 
@@ -77,6 +75,24 @@ const Step kSession[] = {
     {"dice", [](GameHarness& h, auto& check) { h.tap(265, 697); check(); ticks(h, check, 8); }},
     {"nextPanel", [](GameHarness& h, auto& check) { h.tap(345, 587); check(); ticks(h, check, 24); }},
     {"tabs", [](GameHarness& h, auto& check) { h.tap(187, 587); check(); ticks(h, check, 6); h.tap(276, 587); check(); ticks(h, check, 6); }},
+    {"toTheScene", [](GameHarness& h, auto& check) {
+         while (!h.find("characters.#top.panels.panels17")->visible()) {
+             h.tapNode("characters.#top.panels.nextPanel");
+             check();
+             h.tick();
+         }
+         h.tapNode("characters.#top.panels.panels17.doneDoll");
+         check();
+         ticks(h, check, 4);
+     }},
+    // Filters on the doll and its lit copy, kept between frames.
+    {"litBackdrop", [](GameHarness& h, auto& check) { h.tapNode("backgrounds.backdrop.#2"); check(); ticks(h, check, 4); }},
+    {"dragTheLitCharacter", [](GameHarness& h, auto& check) {
+         const stage::Rect body = h.find("characters.#top.girl")->boundsIn(&h.stage().root());
+         const double x = body.x + body.width / 2, y = body.y + body.height * 0.45;
+         checkedDrag(h, check, x, y, x - 40, y + 10);
+     }},
+    {"anotherBackdrop", [](GameHarness& h, auto& check) { h.tapNode("backgrounds.backdrop.#4"); check(); ticks(h, check, 4); }},
 };
 
 TEST(GameFramesTest, EveryPartialFrameEqualsTheWholeFrame)

@@ -1,9 +1,11 @@
 // Small render fixtures built in code: a case's content is placed under a holder at a set-up's
 // origin and scale (scale 1, scale 2, an odd origin: where device-scale caches break) and
-// rendered with the frame renderer. Expected images are white with rectangles painted in
-// case units, mapped the same way.
+// rendered with the frame renderer at the set-up's density (device pixels per unit of the
+// root: a density is a scale the tree does not see). Expected images are white with
+// rectangles painted in case units, mapped the same way.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -31,9 +33,18 @@ struct Setup {
     const char* name;
     double scale;
     int originX, originY;
+    double density = 1;
+    // Where the case-unit coordinate u lands on the target, in device pixels.
+    double deviceX(double u) const { return (originX + u * scale) * density; }
+    double deviceY(double u) const { return (originY + u * scale) * density; }
+    int targetSide(int size, int origin) const { return int(std::lround((int(size * scale) + origin) * density)); }
 };
 inline void PrintTo(const Setup& s, std::ostream* os) { *os << s.name; }
-inline const Setup kSetups[] = {{"scale1", 1, 0, 0}, {"scale2", 2, 0, 0}, {"oddOrigin", 1, 3, 5}};
+inline const Setup kSetups[] = {{"scale1", 1, 0, 0},
+                                {"scale2", 2, 0, 0},
+                                {"oddOrigin", 1, 3, 5},
+                                {"density2", 1, 0, 0, 2},
+                                {"density3OddOrigin", 1, 3, 5, 3}};
 
 inline std::unique_ptr<Shape> rectShape(double x, double y, double w, double h, Rgba c)
 {
@@ -64,22 +75,22 @@ public:
         m_holder = &m_root.add(std::make_unique<Container>());
         m_holder->setPosition(setup.originX, setup.originY);
         m_holder->setScale(setup.scale);
-        int side = int(size * setup.scale);
-        m_target = Surface::create(side + setup.originX, side + setup.originY);
+        m_target = Surface::create(setup.targetSide(size, setup.originX), setup.targetSide(size, setup.originY));
     }
     Container& root() { return m_root; }
     Container& holder() { return *m_holder; }
     template <class T> T& add(std::unique_ptr<T> n) { return m_holder->add(std::move(n)); }
     const Surface& render()
     {
-        render::renderFrame(m_root, *m_target);
+        render::renderFrame(m_root, *m_target, m_setup.density);
         return *m_target;
     }
+    double density() const { return m_setup.density; }
     const Surface& target() const { return *m_target; }
     // The pixel under the case-unit point (ux, uy).
     Rgba probe(double ux, double uy) const
     {
-        return m_target->pixel(int(m_setup.originX + ux * m_setup.scale), int(m_setup.originY + uy * m_setup.scale));
+        return m_target->pixel(int(m_setup.deviceX(ux)), int(m_setup.deviceY(uy)));
     }
 
 private:
@@ -96,12 +107,11 @@ struct Area {
 
 inline std::shared_ptr<Surface> expectedImage(int size, const Setup& setup, const std::vector<Area>& areas)
 {
-    int side = int(size * setup.scale);
-    auto s = Surface::create(side + setup.originX, side + setup.originY);
+    auto s = Surface::create(setup.targetSide(size, setup.originX), setup.targetSide(size, setup.originY));
     s->fill(Rgba{255, 255, 255, 255});
     for (const Area& a : areas) {
-        int x0 = int(setup.originX + a.rect.x * setup.scale), y0 = int(setup.originY + a.rect.y * setup.scale);
-        int x1 = int(setup.originX + a.rect.right() * setup.scale), y1 = int(setup.originY + a.rect.bottom() * setup.scale);
+        int x0 = int(setup.deviceX(a.rect.x)), y0 = int(setup.deviceY(a.rect.y));
+        int x1 = int(setup.deviceX(a.rect.right())), y1 = int(setup.deviceY(a.rect.bottom()));
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) s->setPixel(x, y, a.color);
     }

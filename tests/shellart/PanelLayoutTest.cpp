@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/MenuContract.h"
+#include "menu/SelectionMarks.h"
 #include "stage/Text.h"
 #include "tests/garmentpanels/GarmentFixture.h"
 
@@ -55,6 +56,7 @@ bool isBackground(int panel, const stage::Node& node)
 {
     const std::string& name = node.name();
     if (node.isMask() || dynamic_cast<const stage::Text*>(&node) || endsWith(name, "Well")) return true;
+    if (name == poppet::kMarksLayerName) return true;  // the rings lie over the controls they mark
     if (name == "panelBackground" || name == assets::menu::kWhiteBox || name == assets::menu::kRibbon) return true;
     for (const auto& names : assets::menu::kDraggiePanels)
         if (names.panel == panel) {

@@ -239,7 +239,7 @@ struct Cached {
         leaf = &inner->add(rect("leaf", 0, 0, 10, 10));
         for (stage::Node* n : {static_cast<stage::Node*>(outer), static_cast<stage::Node*>(inner),
                                static_cast<stage::Node*>(leaf)}) {
-            n->setRenderCache(std::make_unique<stage::Node::RenderCache>());
+            (void)n->renderSlot();
         }
         settle();
     }
