@@ -87,6 +87,7 @@ struct Game {
     static host::HeadlessOptions options()
     {
         host::HeadlessOptions o;
+        o.renderEachTick = true;  // each tick renders, as in a window
         o.width = kWidth;
         o.height = kHeight;
         return o;

@@ -48,6 +48,7 @@ struct Game {
     static host::HeadlessOptions options()
     {
         host::HeadlessOptions o;
+        o.renderEachTick = true;  // each tick renders, as in a window
         o.width = 1170;
         o.height = 2532;
         return o;

@@ -36,6 +36,7 @@ struct Game {
     static host::HeadlessOptions options()
     {
         host::HeadlessOptions o;
+        o.renderEachTick = true;  // each tick renders, as in a window
         o.width = 375;
         o.height = 812;
         return o;

@@ -48,6 +48,7 @@ struct Scene {
     static host::HeadlessOptions options()
     {
         host::HeadlessOptions o;
+        o.renderEachTick = true;  // each tick renders, as in a window
         o.width = 375;
         o.height = 812;
         return o;

@@ -73,6 +73,10 @@ public:
     int renderThreads() const;
     void setRenderThreads(int threads);  // 0: the machine's cores, up to 8
     bool needsRender() const { return m_needsRender; }
+    // Whether each tick ends with a render (the default, as a window shows every frame). A host
+    // that only looks at the picture now and then turns it off and renders when it looks.
+    bool rendersOnTick() const { return m_rendersOnTick; }
+    void setRendersOnTick(bool on) { m_rendersOnTick = on; }
     void requestRender() { m_needsRender = true; }
     // The last rendered frame, in device pixels (density() of them per point).
     const Surface& frame() const { return *m_frame; }
@@ -106,6 +110,7 @@ private:
     bool m_needsRender = true;
     uint64_t m_tickCount = 0;
     uint64_t m_renderCount = 0;
+    bool m_rendersOnTick = true;
     uint64_t m_seenShownChanges = 0;  // Surface::shownChanges() at the last render
     std::vector<PixelRect> m_lastRedrawn;
     int m_renderThreads = 0;

@@ -92,7 +92,7 @@ void runTick(Stage& stage)
 
     if (photos) photos->deliverPending(answersDue);
 
-    stage.renderIfNeeded();
+    if (stage.rendersOnTick()) stage.renderIfNeeded();
 }
 
 }  // namespace stage

@@ -137,6 +137,7 @@ private:
     static host::HeadlessOptions options(const Screen& screen)
     {
         host::HeadlessOptions o;
+        o.renderEachTick = true;  // each tick renders, as in a window
         o.width = screen.width;
         o.height = screen.height;
         o.density = screen.density;

@@ -20,6 +20,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options, const Registrar& registrar, 
     if (registrar) registrar(m_library);
     stage::Platform platform{&m_display, &m_random, &m_log, &m_photos};
     m_stage = std::make_unique<stage::Stage>(platform, m_library);
+    m_stage->setRendersOnTick(m_options.renderEachTick);
 }
 
 HeadlessHost::~HeadlessHost() = default;

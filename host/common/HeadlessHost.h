@@ -27,6 +27,10 @@ struct HeadlessOptions {
     uint64_t seed = 1;
     std::string rootKey = "mainScene";
     bool photosSupported = true;
+    // Off, the frame is rendered only when it is looked at (pixel, shot, a test's frame()), so
+    // long scripted runs cost game logic, not drawing; the benchmarks turn it on to measure
+    // the per-frame path a window takes.
+    bool renderEachTick = false;
 };
 
 class HeadlessHost {

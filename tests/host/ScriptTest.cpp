@@ -209,7 +209,9 @@ TEST_P(ScriptDensity, PointsInScriptsDevicePixelsInShots)
     ASSERT_TRUE(host.start());
     int clicks = 0;
     host.find("box")->addListener(stage::EventType::Click, "boxClick", [&](stage::Event&) { ++clicks; });
-    const std::string file = testing::TempDir() + "poppet-density-shot.png";
+    // One file per case: the cases run side by side.
+    const std::string file =
+        testing::TempDir() + "poppet-density-shot-" + std::to_string(std::lround(GetParam() * 10)) + ".png";
     std::istringstream in("pixel 12 22\npixel 59 69\npixel 60 70\ntapnode box\nwhere box\nshot " + file + "\n");
     std::ostringstream out, err;
     EXPECT_EQ(host::runScript(host, in, out, err), 0) << err.str();
