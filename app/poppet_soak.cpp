@@ -84,6 +84,7 @@ public:
         o.width = options.size.width;
         o.height = options.size.height;
         o.seed = seed;
+        o.renderEachTick = true;  // the frames are drawn as in a window: the renderer is soaked too
         game = std::make_unique<host::HeadlessHost>(o, registerAll);
         std::string why;
         if (!game->start(&why)) throw SoakFailure{"the game does not start: " + why};

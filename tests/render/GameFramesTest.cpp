@@ -98,6 +98,7 @@ const Step kSession[] = {
 TEST(GameFramesTest, EveryPartialFrameEqualsTheWholeFrame)
 {
     GameHarness h(375, 812);
+    h.stage().setRendersOnTick(true);  // every tick draws its partial frame, as in a window
     h.startUp();
     int frame = 0;
     for (const Step& step : kSession) {
