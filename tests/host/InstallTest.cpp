@@ -176,13 +176,13 @@ TEST_F(DebianPackage, InstallsTheRuntimeAndNeedsOnlyRuntimeLibraries)
 
 using Screenshots = Scratch;
 
-// tools/screenshots.sh: the README's three pictures, each a tall phone's display.
+// tools/screenshots.sh: the README's four pictures, each a tall phone's display.
 TEST_F(Screenshots, TheScriptWritesTheReadmePictures)
 {
     Result r = runShell("bash " + shellWord(std::string(POPPET_SOURCE_DIR) + "/tools/screenshots.sh") + " " +
                         shellWord(dir.string()) + " " + shellWord(kBin + "/poppet-play"));
     ASSERT_EQ(r.code, 0) << r.output;
-    for (const char* name : {"face.png", "hair.png", "scene.png"}) {
+    for (const char* name : {"face.png", "hair.png", "tops.png", "scene.png"}) {
         cairo_surface_t* png = cairo_image_surface_create_from_png((dir / name).c_str());
         EXPECT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << name;
         EXPECT_EQ(cairo_image_surface_get_width(png), 375) << name;
