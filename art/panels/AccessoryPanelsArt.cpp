@@ -21,6 +21,7 @@
 #include "art/menu/MenuKit.h"
 #include "art/panels/AccessoryColours.h"
 #include "art/panels/AccessoryPreviews.h"
+#include "art/panels/AlphaRow.h"
 #include "art/panels/ColourStrips.h"
 #include "art/panels/PanelControls.h"
 #include "art/wardrobe/Wardrobe.h"
@@ -45,7 +46,7 @@ using strips::SwatchColours;
 constexpr double kTileLeft = -330, kTileTop = 824, kTileWidth = 100, kTileHeight = 88, kTilePitch = 112;
 // Two-zone pieces: the zone rows' centres; the number, the strip's window and the alpha row.
 constexpr double kZoneRowY[2] = {982, 1094};
-constexpr double kBadgeX = -331, kBadgeRadius = 15;
+constexpr double kBadgeX = -331;
 constexpr double kStripLeft = -306, kStripWindowHeight = 80;
 constexpr double kZoneAlphaFirstX = 46;
 // One-zone pieces: the palette's two rows of ten, then the alpha row, centred.
@@ -81,39 +82,24 @@ stage::Node& addShown(stage::Container& panel, std::unique_ptr<stage::Node> node
 
 // ---- Controls -------------------------------------------------------------------------------
 
-// An alpha row: one button per opacity, each drawn at the opacity it applies, over faint rings
-// (its well) so even the palest button shows where it is; with `badge` > 0 the well also
+// An alpha row of white discs with a dark dot, kMinButton across with their rims, over faint
+// rings (its well) so even the palest button shows where it is; with `zone` > 0 the well also
 // carries the number of the colour zone the row belongs to, at the left of the zone's row.
-void addAlphaRow(stage::Clip& panel, std::string_view name, double firstX, double y, int badge, bool shown)
+void addZoneAlphaRow(stage::Clip& panel, std::string_view name, double firstX, double y, int zone, bool shown)
 {
-    auto well = std::make_unique<stage::Container>();
-    well->setName(wellOf(name));
-    GraphicsData rings;
-    auto row = std::make_unique<stage::Container>();
-    row->setName(std::string(name));
-    for (size_t i = 0; i < names::kAlphaSteps.size(); ++i) {
-        const double x = firstX + double(i) * kAlphaPitch;
-        rings.lineStyle(2, ui::kPanelEdge).drawCircle(x, y, kMinButton / 2).lineStyle(0);
-        GraphicsData disc;  // kMinButton across, its rim included
-        disc.lineStyle(3, ui::kAccent).beginFill(ui::kButton).drawCircle(0, 0, kMinButton / 2 - 1.5).endFill();
-        disc.lineStyle(0).beginFill(hex(0x4a2a44)).drawCircle(0, 0, kMinButton / 2 - 14).endFill();
-        auto button = std::make_unique<stage::Clip>();
-        button->setName(std::string(name) + std::to_string(i));
-        button->addChild(std::make_unique<stage::Shape>(shared(std::move(disc))));
-        button->setPosition(x, y);
-        button->setAlpha(names::kAlphaSteps[i]);
-        row->addChild(std::move(button));
-    }
-    well->addChild(std::make_unique<stage::Shape>(shared(std::move(rings))));
-    if (badge > 0) {
-        GraphicsData disc;
-        disc.beginFill(ui::kAccent).drawCircle(kBadgeX, y, kBadgeRadius).endFill();
-        well->addChild(std::make_unique<stage::Shape>(shared(std::move(disc))));
-        auto& digit = well->addChild(makeLabel(std::to_string(badge), 22, ui::kButton));
-        digit.setPosition(kBadgeX, y + 8);
-    }
-    addShown(panel, std::move(well), shown);
-    addShown(panel, std::move(row), shown);
+    addAlphaRow(panel, {.name = name,
+                        .steps = names::kAlphaSteps,
+                        .x = firstX,
+                        .y = y,
+                        .pitch = kAlphaPitch,
+                        .size = kMinButton,
+                        .face = AlphaFace::Disc,
+                        .glyph = alphaDot(kMinButton / 2 - 14, hex(0x4a2a44)),
+                        .well = AlphaWell::Rings,
+                        .ringRadius = kMinButton / 2,
+                        .badge = zone,
+                        .badgeX = kBadgeX,
+                        .shown = shown});
 }
 
 void addStrip(stage::Clip& panel, std::string_view name, double centreY, bool shown)
@@ -195,12 +181,12 @@ void addStyled(stage::Clip& panel, const names::StyledControls& controls)
     if (controls.scrolls) {
         for (int zone = 0; zone < 2; ++zone) {
             addStrip(panel, controls.colours[size_t(zone)], kZoneRowY[zone], shown);
-            addAlphaRow(panel, controls.alphas[size_t(zone)], kZoneAlphaFirstX, kZoneRowY[zone], zone + 1, shown);
+            addZoneAlphaRow(panel, controls.alphas[size_t(zone)], kZoneAlphaFirstX, kZoneRowY[zone], zone + 1, shown);
         }
     } else {
         addPalette(panel, controls.colours[0], art->palette(), kPaletteLeft, kPaletteTop, kPaletteColumns, shown);
         const double firstX = -kAlphaPitch * (double(names::kAlphaSteps.size()) - 1) / 2;
-        addAlphaRow(panel, controls.alphas[0], firstX, kAlphaY, 0, shown);
+        addZoneAlphaRow(panel, controls.alphas[0], firstX, kAlphaY, 0, shown);
     }
     addPreviewRow(panel, controls, *art, shown);
 }
@@ -226,7 +212,7 @@ void addCapeControls(stage::Clip& panel)
     }
     addPalette(panel, names::kCapeColours, accessories::capeColours(), kCapePaletteLeft, kCapePaletteTop,
                kCapePaletteColumns, true);
-    addAlphaRow(panel, names::kCapeAlpha, kZoneAlphaFirstX, kCapeAlphaY, 0, true);
+    addZoneAlphaRow(panel, names::kCapeAlpha, kZoneAlphaFirstX, kCapeAlphaY, 0, true);
 }
 
 }  // namespace

@@ -11,12 +11,14 @@
 // tabs' are hidden until their tab is chosen.
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "art/kit/Palette.h"
 #include "art/menu/Icons.h"
 #include "art/menu/MenuKit.h"
+#include "art/panels/AlphaRow.h"
 #include "art/panels/ColourStrips.h"
 #include "art/panels/PanelControls.h"
 #include "art/panels/Palettes.h"
@@ -61,14 +63,6 @@ struct StripRow {
     const std::vector<SwatchColours>& (*colours)();
 };
 
-struct AlphaRow {
-    std::string_view name;
-    std::vector<double> steps;
-    double left, y, pitch;  // centre of the first button and the spacing, menu units
-    bool shownAtStart;
-    stage::GraphicsData (*icon)(double r);
-};
-
 struct DraggiePanelRow {
     int panel;
     std::string_view palette;
@@ -77,6 +71,23 @@ struct DraggiePanelRow {
     std::vector<StripRow> strips;
     std::vector<AlphaRow> alphas;
 };
+
+// An alpha row of the menu's round buttons, each drawn whole at the opacity it applies, with a
+// little picture of what it fades; `x` is the first button's centre, menu units. It has no well:
+// the row's children are its buttons and nothing else, so a handler can take every child as a button.
+AlphaRow roundButtonRow(std::string_view name, std::span<const double> steps, double x, double y, double pitch,
+                        bool shownAtStart, stage::GraphicsData icon)
+{
+    return {.name = name,
+            .steps = steps,
+            .x = x,
+            .y = y,
+            .pitch = pitch,
+            .size = kMinButton,
+            .face = AlphaFace::RaisedDisc,
+            .glyph = std::move(icon),
+            .shown = shownAtStart};
+}
 
 template <size_t N>
 std::vector<std::string_view> keysOf(const std::array<std::string_view, N>& a)
@@ -145,7 +156,7 @@ const std::vector<DraggiePanelRow>& panelRows()
           {dg::kFabricTabs[1].first, {{30, {-172, 455, 344, 135}, 10}}, false},
           {dg::kFabricTabs[2].first, {{24, {-172, 455, 344, 135}, 8}}, false}},
          {{dg::kDraggieColours, {-344, 1104, strips::kStripWindow, strips::kSwatchHeight}, fabricColours}},
-         {{dg::kDraggieAlpha, {dg::kDraggieAlphaSteps.begin(), dg::kDraggieAlphaSteps.end()}, 14, 1142, 96, true, heartIcon}}},
+         {roundButtonRow(dg::kDraggieAlpha, dg::kDraggieAlphaSteps, 14, 1142, 96, true, heartIcon(22))}},
         // Panel 16: two strips along the bottom; on tab 2 the alpha rows above them, each under
         // the strip of its colour zone, and the critters above those.
         {16, assets::menu::kDraggiePanels[2].palette, keysOf(dg::kAnimals),
@@ -154,8 +165,8 @@ const std::vector<DraggiePanelRow>& panelRows()
           {dg::kAnimalTabs[2].first, {{6, {-172, 455, 344, 135}, 6}}, false}},
          {{dg::kAnimalColours, {-338, 1104, strips::kStripWindow, strips::kSwatchHeight}, furColours},
           {dg::kAnimalColours2, {38, 1104, strips::kStripWindow, strips::kSwatchHeight}, furColours}},
-         {{dg::kAnimalAlpha, {dg::kAnimalAlphaSteps.begin(), dg::kAnimalAlphaSteps.end()}, -295, 1054, 107, false, pawIcon},
-          {dg::kAnimalAlpha2, {dg::kAnimalAlphaSteps.begin(), dg::kAnimalAlphaSteps.end()}, 81, 1054, 107, false, pawIcon}}},
+         {roundButtonRow(dg::kAnimalAlpha, dg::kAnimalAlphaSteps, -295, 1054, 107, false, pawIcon(22)),
+          roundButtonRow(dg::kAnimalAlpha2, dg::kAnimalAlphaSteps, 81, 1054, 107, false, pawIcon(22))}},
     };
     return rows;
 }
@@ -203,23 +214,6 @@ void addStrip(stage::Clip& panel, const StripRow& row)
     strip->setY(row.window.y + (row.window.height - strips::kSwatchHeight) / 2);
     auto& node = panel.addChild(std::move(strip));
     addStripWindow(panel, node, row.window);
-}
-
-// An alpha row: round buttons, each drawn whole at the opacity it applies, with a little
-// picture of what it fades. Its children are its buttons and nothing else, so a handler can
-// take every child as a button.
-void addAlphaRow(stage::Clip& panel, const AlphaRow& row)
-{
-    auto container = std::make_unique<stage::Container>();
-    container->setName(std::string(row.name));
-    for (size_t i = 0; i < row.steps.size(); ++i) {
-        auto button = makeRoundButton(std::string(row.name) + std::to_string(i), row.icon(22));
-        button->setPosition(row.left + double(i) * row.pitch, row.y);
-        button->setAlpha(row.steps[i]);
-        container->addChild(std::move(button));
-    }
-    container->setVisible(row.shownAtStart);
-    panel.addChild(std::move(container));
 }
 
 }  // namespace

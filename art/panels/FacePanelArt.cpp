@@ -16,6 +16,7 @@
 #include "art/kit/Palette.h"
 #include "art/menu/Icons.h"
 #include "art/menu/MenuKit.h"
+#include "art/panels/AlphaRow.h"
 #include "art/panels/FaceColours.h"
 #include "art/panels/FaceIcons.h"
 #include "art/panels/ColourStrips.h"
@@ -166,35 +167,25 @@ std::unique_ptr<stage::Node> picture(std::string_view name, GraphicsData drawing
     return pic;
 }
 
-// An alpha row: one button per opacity, each drawn at the opacity it applies, over a row of
-// faint rings (the row's well) so even the palest button shows where it is; the well also
-// carries, after the last button, the sign that the row sets how see-through the make-up is.
-void addAlphaRow(stage::Clip& panel, std::string_view name, double y)
+// An alpha row of white discs with a dark dot, over faint rings (the row's well) so even the
+// palest button shows where it is; the well also carries, after the last button, the sign that
+// the row sets how see-through the make-up is.
+void addMakeUpAlphaRow(stage::Clip& panel, std::string_view name, double y)
 {
-    GraphicsData rings;
-    auto row = std::make_unique<stage::Container>();
-    row->setName(std::string(name));
-    for (size_t i = 0; i < names::kAlphaSteps.size(); ++i) {
-        double x = kAlphaLeft + double(i) * kAlphaPitch;
-        rings.lineStyle(2, ui::kPanelEdge).drawCircle(x, y, kMinButton / 2 - 1).lineStyle(0);
-        GraphicsData disc;
-        disc.lineStyle(3, ui::kAccent).beginFill(ui::kButton).drawCircle(0, 0, kMinButton / 2 - 2).endFill();
-        disc.lineStyle(0).beginFill(hex(0x4a2a44)).drawCircle(0, 0, kMinButton / 2 - 14).endFill();
-        auto button = std::make_unique<stage::Clip>();
-        button->setName(std::string(name) + std::to_string(i));
-        button->addChild(std::make_unique<stage::Shape>(shared(std::move(disc))));
-        button->setPosition(x, y);
-        button->setAlpha(names::kAlphaSteps[i]);
-        row->addChild(std::move(button));
-    }
-    auto well = std::make_unique<stage::Container>();
-    well->setName(wellOf(name));
-    well->addChild(shapeNamed("rings", std::move(rings)));
-    well->addChild(shapeNamed("opacitySign", face::icons::opacity(kOpacitySignRadius))).setPosition(kOpacitySignX, y);
-    well->setVisible(false);
-    row->setVisible(false);
-    panel.addChild(std::move(well));
-    panel.addChild(std::move(row));
+    const GraphicsData sign = face::icons::opacity(kOpacitySignRadius);
+    panels::addAlphaRow(panel, {.name = name,
+                                .steps = names::kAlphaSteps,
+                                .x = kAlphaLeft,
+                                .y = y,
+                                .pitch = kAlphaPitch,
+                                .size = kMinButton - 1,
+                                .face = panels::AlphaFace::Disc,
+                                .glyph = panels::alphaDot(kMinButton / 2 - 14, hex(0x4a2a44)),
+                                .well = panels::AlphaWell::Rings,
+                                .ringRadius = kMinButton / 2 - 1,
+                                .sign = &sign,
+                                .signX = kOpacitySignX,
+                                .shown = false});
 }
 
 // ---- The panel -----------------------------------------------------------------------------
@@ -223,7 +214,7 @@ void addMakeUpRows(stage::Clip& panel, std::string_view pic, GraphicsData picDra
     panel.addChild(at(picture(pic, std::move(picDrawing)), kPicX, y, false));
     addStrip(panel, colours, swatches, {kStripLeft, y - 40, strips::kStripWindow, 80}, false);
     panel.addChild(at(makeRoundButton(std::string(off), icons::cross(kIconRadius * 0.8, ui::kInk)), kOffX, y, false));
-    addAlphaRow(panel, alpha, y + kRowPitch);
+    addMakeUpAlphaRow(panel, alpha, y + kRowPitch);
 }
 
 void addTabTwo(stage::Clip& panel)

@@ -17,6 +17,7 @@
 #include "art/kit/Path.h"
 #include "art/menu/Icons.h"
 #include "art/menu/MenuKit.h"
+#include "art/panels/AlphaRow.h"
 #include "art/panels/ColourStrips.h"
 #include "art/panels/GarmentColours.h"
 #include "art/panels/GarmentIcons.h"
@@ -136,8 +137,15 @@ void addCollarTab(stage::Clip& panel)
 
     const int steps = int(g::kCollarAlphaSteps.size());
     const double x0 = -(steps - 1) * L::kCollarAlphaPitch / 2;
-    garmentpanels::addAlphaRow(panel, g::kCollarAlpha, g::kCollarAlphaSteps, x0, L::kCollarAlphaY, menu::kMinButton,
-                               L::kCollarAlphaPitch, garmenticons::garment(24, menu::ui::kButton), true);
+    addAlphaRow(panel, {.name = g::kCollarAlpha,
+                        .steps = g::kCollarAlphaSteps,
+                        .x = x0,
+                        .y = L::kCollarAlphaY,
+                        .pitch = L::kCollarAlphaPitch,
+                        .size = menu::kMinButton,
+                        .face = AlphaFace::Chip,
+                        .glyph = garmenticons::garment(24, menu::ui::kButton),
+                        .well = AlphaWell::Checks});
 }
 
 // Moves every child up by `dy` and the panel down by as much: the panel looks the same, and

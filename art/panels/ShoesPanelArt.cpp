@@ -22,6 +22,7 @@
 #include "art/kit/DesignClip.h"
 #include "art/kit/Palette.h"
 #include "art/menu/MenuKit.h"
+#include "art/panels/AlphaRow.h"
 #include "art/panels/ColourStrips.h"
 #include "art/panels/Palettes.h"
 #include "art/panels/PanelControls.h"
@@ -198,30 +199,20 @@ GraphicsData glyph(Glyph kind)
     return g.lineStyle(0);
 }
 
-void addAlphaRow(stage::Clip& panel, std::string_view name, int row, Glyph kind, bool shown)
+// An alpha row beside a strip: white discs with the row's glyph, over faint rings (its well).
+void addGlyphAlphaRow(stage::Clip& panel, std::string_view name, int row, Glyph kind, bool shown)
 {
-    const double y = kRowTop[row] + kRowHeight / 2;
-    GraphicsData rings;
-    auto buttons = std::make_unique<stage::Container>();
-    buttons->setName(std::string(name));
-    for (size_t i = 0; i < names::kAlphaSteps.size(); ++i) {
-        const double x = kAlphaLeft + double(i) * kAlphaPitch;
-        rings.lineStyle(2, ui::kPanelEdge).drawCircle(x, y, kMinButton / 2 - 1).lineStyle(0);
-        GraphicsData disc;
-        disc.lineStyle(3, ui::kAccent).beginFill(ui::kButton).drawCircle(0, 0, kMinButton / 2 - 2).endFill().lineStyle(0);
-        disc.append(glyph(kind));
-        auto button = std::make_unique<stage::Clip>();
-        button->setName(std::string(name) + std::to_string(i));
-        button->addChild(std::make_unique<stage::Shape>(shared(std::move(disc))));
-        button->setPosition(x, y);
-        button->setAlpha(names::kAlphaSteps[i]);
-        buttons->addChild(std::move(button));
-    }
-    auto well = shapeNamed(wellOf(name), std::move(rings));
-    well->setVisible(shown);
-    buttons->setVisible(shown);
-    panel.addChild(std::move(well));
-    panel.addChild(std::move(buttons));
+    addAlphaRow(panel, {.name = name,
+                        .steps = names::kAlphaSteps,
+                        .x = kAlphaLeft,
+                        .y = kRowTop[row] + kRowHeight / 2,
+                        .pitch = kAlphaPitch,
+                        .size = kMinButton - 1,
+                        .face = AlphaFace::Disc,
+                        .glyph = glyph(kind),
+                        .well = AlphaWell::Rings,
+                        .ringRadius = kMinButton / 2 - 1,
+                        .shown = shown});
 }
 
 bool shoeHasLines2(int) { return true; }
@@ -235,15 +226,15 @@ void addShoesControls(stage::Clip& panel, stage::AssetLibrary&)
     addPreviews(panel, {names::kShoes, wardrobe::shoes(), names::kShoeStyles, names::shoeName, shoeHasLines2,
                         kShoeSlot, 2 * kRowHeight + kRowGap, names::kShoeStyles, true, false});
     addStrip(panel, names::kShoesColours, 2, true);
-    addAlphaRow(panel, names::kShoesAlpha, 2, Glyph::Upper, true);
+    addGlyphAlphaRow(panel, names::kShoesAlpha, 2, Glyph::Upper, true);
     addStrip(panel, names::kShoesColours2, 3, true);
     // Tab 2: the items.
     addPreviews(panel, {names::kItems, wardrobe::items(), names::kItemCount, names::itemName, itemHasSecondOutline,
                         kItemSlot, kRowHeight, 7, false, true});
     addStrip(panel, names::kShoeStuffColours, 2, false);
-    addAlphaRow(panel, names::kShoeStuffAlpha, 2, Glyph::Bag, false);
+    addGlyphAlphaRow(panel, names::kShoeStuffAlpha, 2, Glyph::Bag, false);
     // Both tabs.
-    addAlphaRow(panel, names::kShoesAlpha2, 3, Glyph::Sole, true);
+    addGlyphAlphaRow(panel, names::kShoesAlpha2, 3, Glyph::Sole, true);
 }
 
 }  // namespace art::panels

@@ -1,11 +1,10 @@
 #include "art/panels/StyleControls.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "art/kit/Palette.h"
 #include "art/menu/MenuKit.h"
+#include "art/panels/AlphaRow.h"
 #include "art/panels/ColourStrips.h"
 #include "art/panels/GarmentColours.h"
 #include "art/panels/GarmentIcons.h"
@@ -59,8 +58,17 @@ void addStyleRow(stage::Clip& panel, int row, Layer layer, std::string_view colo
     const GraphicsData badge = badgeIcon(layer, 14, kAccentDark, menu::ui::kPanel);
     addStripWindow(panel, node, window, shown, &badge, digitOf(layer));
     if (alpha.empty()) return;
-    addAlphaRow(panel, alpha, g::kAlphaSteps, L::kAlphaLeft + L::kAlphaMargin + L::kAlphaChip / 2, cy, L::kAlphaChip,
-                L::kAlphaPitch, badgeIcon(layer, 17, menu::ui::kButton, kAccent), shown, L::kRowHeight);
+    panels::addAlphaRow(panel, {.name = alpha,
+                                .steps = g::kAlphaSteps,
+                                .x = L::kAlphaLeft + L::kAlphaMargin + L::kAlphaChip / 2,
+                                .y = cy,
+                                .pitch = L::kAlphaPitch,
+                                .size = L::kAlphaChip,
+                                .face = panels::AlphaFace::Chip,
+                                .glyph = badgeIcon(layer, 17, menu::ui::kButton, kAccent),
+                                .well = panels::AlphaWell::Checks,
+                                .cellHeight = L::kRowHeight,
+                                .shown = shown});
 }
 
 }  // namespace
@@ -90,50 +98,6 @@ void addStripWindow(stage::Clip& panel, stage::Node& strip, Rect window, bool sh
     auto& mask = panel.addChild(shapeOf(menu::roundRect(window, 10, Rgba::fromHex(0x000000)),
                                         strip.name() + std::string(g::kWindowSuffix)));
     strip.setMask(&mask);
-}
-
-void addAlphaRow(stage::Clip& panel, std::string_view name, std::span<const double> steps, double x, double y,
-                 double size, double pitch, const GraphicsData& icon, bool shown, double cellHeight)
-{
-    const double padHeight = cellHeight > 0 ? cellHeight : size + 8;
-    const double half = size / 2, round = size * 0.26;
-    // The well: a sunken row with checks under every button, so a faint button shows its
-    // see-through by the checks it lets through. Given a cell height, it keeps to it, so the
-    // wells of rows stacked a cell apart do not meet.
-    const double margin = (pitch - size) / 2 + 5;
-    const double marginY = cellHeight > 0 ? std::min(margin, (cellHeight - size) / 2) : margin;
-    const double width = double(steps.size() - 1) * pitch + size + 2 * margin;
-    const Rect box{x - half - margin, y - half - marginY, width, size + 2 * marginY};
-    GraphicsData back = menu::roundRectOutlined(box, 14, menu::ui::kWell, 2, menu::ui::kPanelEdge);
-    for (size_t i = 0; i < steps.size(); ++i) {
-        const double cx = x + double(i) * pitch;
-        back.append(garmenticons::checks({cx - half + 3, y - half + 3, size - 6, size - 6}, size / 6,
-                                         menu::ui::kButton, hex(0xe4d3da)));
-    }
-    auto well = shapeOf(std::move(back), wellOf(name));
-    well->setVisible(shown);
-    panel.addChild(std::move(well));
-
-    auto row = std::make_unique<stage::Container>();
-    row->setName(std::string(name));
-    for (size_t i = 0; i < steps.size(); ++i) {
-        auto button = std::make_unique<stage::Clip>();
-        button->setName(std::string(name) + std::to_string(i));
-        // An invisible pad over the whole cell takes the taps between the buttons too.
-        GraphicsData pad;
-        pad.beginFill(menu::ui::kButton).drawRect(-pitch / 2, -padHeight / 2, pitch, padHeight).endFill();
-        button->addChild(shapeOf(std::move(pad), "pad")).setAlpha(0);
-        GraphicsData chip;
-        chip.lineStyle(3, kAccentDark).beginFill(kAccent);
-        chip.drawRoundRect(-half + 1.5, -half + 1.5, size - 3, size - 3, round).endFill().lineStyle(0);
-        chip.append(icon);
-        button->addChild(shapeOf(std::move(chip), "chip"));
-        button->setPosition(x + double(i) * pitch, y);
-        button->setAlpha(steps[i]);
-        row->addChild(std::move(button));
-    }
-    row->setVisible(shown);
-    panel.addChild(std::move(row));
 }
 
 void addStyleControls(stage::Clip& panel, const g::GarmentNames& garment, stage::AssetLibrary& library, bool shown)

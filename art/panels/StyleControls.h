@@ -7,7 +7,6 @@
 // show and hide with their control. Peers: GarmentPanelsArt.cpp, PatternPaletteArt.h.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "assets/GarmentPanelsContract.h"
@@ -28,12 +27,5 @@ void addStyleControls(stage::Clip& panel, const assets::garments::GarmentNames& 
 // to the left of the window hold `badge` (drawn around (0, 0)) when given.
 void addStripWindow(stage::Clip& panel, stage::Node& strip, stage::Rect window, bool shown,
                     const stage::GraphicsData* badge = nullptr, std::string_view digit = {});
-
-// An alpha row named `name` with one button per opacity, centred at (x, y) of the first button,
-// `pitch` apart, each `size` units and drawn at the opacity it applies, over checks that show
-// through the fainter ones (its well). `icon` is drawn on every button. Each button takes the
-// taps of its whole cell, `pitch` wide and `cellHeight` high (0: a little more than `size`).
-void addAlphaRow(stage::Clip& panel, std::string_view name, std::span<const double> steps, double x, double y,
-                 double size, double pitch, const stage::GraphicsData& icon, bool shown, double cellHeight = 0);
 
 }  // namespace art::garmentpanels
