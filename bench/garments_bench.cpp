@@ -78,7 +78,7 @@ struct Game {
 // What each panel's game wears before the picks: a top with a lower part, two jackets.
 const std::map<int, std::vector<std::string>> kDressing = {
     {4, {"tab1", "tops.#3", "tab2", "topsBot.#2"}},
-    {9, {"tab2", "jacket.#1", "jacket.#4"}},
+    {9, {"tab2", "jacket.#1", "jacket.#3"}},  // both in the strip's first view
 };
 
 Game& gameOn(int panel, int tab)
