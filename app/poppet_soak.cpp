@@ -84,7 +84,6 @@ public:
         o.width = options.size.width;
         o.height = options.size.height;
         o.seed = seed;
-        o.renderEachTick = true;  // the frames are drawn as in a window: the renderer is soaked too
         game = std::make_unique<host::HeadlessHost>(o, registerAll);
         std::string why;
         if (!game->start(&why)) throw SoakFailure{"the game does not start: " + why};
@@ -99,6 +98,7 @@ public:
     {
         record("tick " + std::to_string(n));
         game->tick(n);
+        game->stage().renderIfNeeded();  // the frame after each pause: the renderer is soaked too
     }
     void press(stage::Point p)
     {
