@@ -1,7 +1,10 @@
 #include "host/common/DisplayPresets.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace host {
 
@@ -29,9 +32,13 @@ std::optional<DisplaySize> parseSize(std::string_view text)
 
 std::optional<double> parseDensity(std::string_view text)
 {
-    double v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    // strtod rather than from_chars, which the browser build's C++ library has for integers
+    // only; a number starts with a digit or a point (no sign, space, "inf" or "nan").
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.')) return std::nullopt;
+    const std::string copy(text);
+    char* end = nullptr;
+    const double v = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || !std::isfinite(v)) return std::nullopt;
     if (!(v > 0) || v > kMaxDensity) return std::nullopt;
     return v;
 }

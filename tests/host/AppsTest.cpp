@@ -57,6 +57,8 @@ const BadArgs kBadArgs[] = {
     {"playMissingScript", "poppet-play /no/such/script", 2, "error: line 0: cannot read script '/no/such/script'"},
     {"playUnknownArgument", "poppet-play --fast", 2, "error: line 0: unknown argument '--fast' (usage: poppet-play"},
     {"playBadDensity", "poppet-play --density 0", 2, "error: line 0: --density wants a number above 0 and at most 4"},
+    {"playInfiniteDensity", "poppet-play --density inf", 2, "error: line 0: --density wants a number above 0"},
+    {"playSignedDensity", "poppet-play --density ' +2'", 2, "error: line 0: --density wants a number above 0"},
     {"playFrameTooBig", "poppet-play --size 4000x4000 --density 3", 2,
      "error: line 0: --size at --density makes a frame over 8192 pixels a side"},
     {"poppetBadDevice", "poppet --device phone", 2, "poppet: --device wants tablet, tall or standard"},
