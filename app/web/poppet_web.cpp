@@ -3,6 +3,7 @@
 // crypto source (or ?seed=N), saved scenes are offered as downloads or through the share sheet.
 // The runtime stays alive after main returns; the browser's animation frames drive the game.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -25,7 +26,7 @@ namespace {
 // largest frame; below 1 the frame would be blurrier than the page.
 double frameDensity(const host::web::Viewport& v)
 {
-    double d = std::clamp(v.density, 1.0, 3.0);
+    double d = std::isfinite(v.density) ? std::clamp(v.density, 1.0, 3.0) : 1.0;
     while (d > 1 && !host::fitsFrame({v.width, v.height}, d)) d = std::max(1.0, d - 0.5);
     return d;
 }

@@ -20,7 +20,9 @@ EM_JS(int, queryParameter, (const char* name, char* buffer, int capacity), {
 
 EM_JS(int, viewportWidth, (), { return Math.max(1, Math.floor(document.documentElement.clientWidth || window.innerWidth)); });
 EM_JS(int, viewportHeight, (), { return Math.max(1, Math.floor(document.documentElement.clientHeight || window.innerHeight)); });
-EM_JS(double, devicePixelRatio, (), { return window.devicePixelRatio || 1; });
+// Not named devicePixelRatio: each of these becomes a global function of the page, and that one
+// would hide the window's own property of the name.
+EM_JS(double, pagePixelRatio, (), { var r = Number(window.devicePixelRatio); return r > 0 && isFinite(r) ? r : 1; });
 
 std::string parameter(const char* name)
 {
@@ -36,7 +38,7 @@ Viewport measureViewport()
     Viewport v;
     v.width = viewportWidth();
     v.height = viewportHeight();
-    v.density = devicePixelRatio();
+    v.density = pagePixelRatio();
     if (auto size = parseSize(parameter("size"))) {
         v.width = size->width;
         v.height = size->height;

@@ -5,7 +5,8 @@ At 375 x 812 CSS pixels: waits for the title (the canvas shows what poppet-play 
 splash, the debug lines are poppet-play's), taps Play at its place with a finger, pages to panel 2
 with the next arrow and compares the canvas's tab row with poppet-play's; clicks hair colour
 swatches and idles, for the frame times; pages through every other panel (each screen compared
-whole) to the scene, saves, and finds a PNG of the scene's size downloaded. Every point clicked is one the
+whole) to the scene, saves, and finds a PNG of the scene's size downloaded; then, at a device pixel ratio of 2, the title and
+the dressing room drawn at twice the pixels as poppet-play --density 2 draws them. Every point clicked is one the
 page reports for a control's path, and the desktop build is asked first that a tap there does the
 same. Prints the median frame time seen and `ratio` lines of the web frame times over the native
 build's (bench_web_frames_bench). Exit 0 only when every check passed.
@@ -61,12 +62,13 @@ seen = []  # (largest difference, noisy share, animated share) of each matched d
 class Native:
     """poppet-play at the same size and seed; each query replays the steps taken so far."""
 
-    def __init__(self, play, workdir):
-        self.play, self.workdir, self.steps = play, workdir, ["tick 80"]
+    def __init__(self, play, workdir, density=1):
+        self.play, self.workdir, self.density, self.steps = play, workdir, density, ["tick 80"]
 
     def run(self, extra):
         script = "\n".join(self.steps + extra) + "\n"
-        r = subprocess.run([self.play, "--size", "%dx%d" % (WIDTH, HEIGHT), "--seed", str(SEED), "-"],
+        r = subprocess.run([self.play, "--size", "%dx%d" % (WIDTH, HEIGHT), "--density", str(self.density),
+                            "--seed", str(SEED), "-"],
                            input=script, capture_output=True, text=True, timeout=300)
         if r.returncode != 0:
             raise Failure("poppet-play failed: " + r.stderr.strip())
@@ -90,6 +92,12 @@ class Native:
 
 # --- the page ---------------------------------------------------------------------------------------
 
+def emulate_phone(driver, density):
+    """A phone's viewport of WIDTH x HEIGHT CSS pixels at `density` device pixels each."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": density, "mobile": False})
+
+
 def open_browser(downloads):
     options = Options()
     options.binary_location = "/usr/bin/chromium"
@@ -103,8 +111,7 @@ def open_browser(downloads):
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
     # A headless window has a least width of its own; the viewport is set as a phone's.
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": False})
+    emulate_phone(driver, 1)
     return driver
 
 
@@ -120,7 +127,7 @@ def canvas_rows(driver, top, bottom):
     if data is None:
         return None
     raw = base64.b64decode(data)
-    stride = WIDTH * 4
+    stride = len(raw) // (bottom - top)  # the canvas's pixels: CSS pixels x the device pixel ratio
     return [raw[i * stride:(i + 1) * stride] for i in range(bottom - top)]
 
 
@@ -167,7 +174,7 @@ def wait_for_drawing(driver, expected, top, bottom, what, timeout=30):
                 changes = (changes + [changed_pixels(last, rows)])[-10:]
             last = rows
             moving = [set().union(*(c[y] for c in changes)) for y in range(bottom - top)]
-            animated = sum(len(xs) for xs in moving) / (WIDTH * (bottom - top))
+            animated = sum(len(xs) for xs in moving) / (len(expected[0]) // 4 * (bottom - top))
             d = difference(rows, expected, moving)
             if animated <= MAX_ANIMATED and d[0] <= MAX_DIFF and d[1] <= NOISY_SHARE:
                 seen.append(d + (animated,))
@@ -289,6 +296,16 @@ def share_sheet(driver, url, downloads):
         raise Failure("a picture was downloaded besides the share sheet")
 
 
+def sharp_on_a_hidpi_screen(driver, url, native):
+    """At a device pixel ratio of 2 the canvas has two pixels a CSS pixel each way and draws what
+    poppet-play draws at density 2, and a finger's tap lands where it does at density 1."""
+    emulate_phone(driver, 2)
+    driver.get(url + "?seed=%d" % SEED)
+    wait_for_drawing(driver, native.shot("title")[2], 0, 2 * HEIGHT, "the title at a pixel ratio of 2", timeout=60)
+    click_control(driver, native, "titleScreen.playGame", 4, ("titleScreen", "visible", "false"), touch=True)
+    wait_for_drawing(driver, native.shot("menu")[2], 0, 2 * HEIGHT, "the dressing room at a pixel ratio of 2")
+
+
 def run(args):
     checks = []
     workdir = tempfile.mkdtemp(prefix="poppet-web-test-")
@@ -392,6 +409,10 @@ def run(args):
         share_sheet(driver, args.url, args.downloads)
         checks.append("on a touch screen with a share sheet the picture goes to the sheet; a dismissed sheet "
                       "is no save, and the save button works again")
+
+        sharp_on_a_hidpi_screen(driver, args.url, Native(args.play, workdir, density=2))
+        checks.append("at a device pixel ratio of 2 the page draws twice the pixels each way, as the desktop "
+                      "build draws at density 2, and a finger's tap on Play opens the dressing room")
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
         console = []
