@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "art/kit/Palette.h"
+#include "art/kit/Shapes.h"
 #include "art/menu/MenuKit.h"
 #include "art/panels/AccessoryColours.h"
 #include "art/panels/AccessoryPreviews.h"
@@ -62,15 +63,6 @@ constexpr int kCapePaletteColumns = 5;
 constexpr double kCapeAlphaY = 1091;
 
 constexpr double kWellPad = 6;
-
-std::shared_ptr<const GraphicsData> shared(GraphicsData g) { return std::make_shared<const GraphicsData>(std::move(g)); }
-
-std::unique_ptr<stage::Shape> shapeNamed(std::string name, GraphicsData g)
-{
-    auto shape = std::make_unique<stage::Shape>(shared(std::move(g)));
-    shape->setName(std::move(name));
-    return shape;
-}
 
 std::string wellOf(std::string_view control) { return std::string(control) + std::string(names::kWellSuffix); }
 

@@ -9,6 +9,7 @@
 #include "art/doll/SkinEdge.h"
 #include "art/kit/Band.h"
 #include "art/kit/Palette.h"
+#include "art/kit/Shapes.h"
 #include "art/menu/MenuKit.h"
 #include "stage/Shape.h"
 
@@ -26,13 +27,6 @@ constexpr double kCardLine = 2;
 constexpr double kMannequinStroke = 1.5;  // menu units
 constexpr Rgba kMannequin = hex(0xf2e2e8);
 constexpr Rgba kMannequinLine = hex(0xd6b8c4);
-
-std::unique_ptr<stage::Shape> shapeNamed(std::string name, GraphicsData g)
-{
-    auto shape = std::make_unique<stage::Shape>(std::make_shared<const GraphicsData>(std::move(g)));
-    shape->setName(std::move(name));
-    return shape;
-}
 
 Rect unite(Rect a, Rect b)
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/kit/Palette.h"
+#include "art/kit/Shapes.h"
 #include "art/kit/SwatchChip.h"
 #include "stage/Shape.h"
 
@@ -15,11 +16,6 @@ namespace {
 constexpr double kCornerStart = 15;
 constexpr double kCornerDrop = kSwatchRight - kCornerStart;
 constexpr double kRound = 10;
-
-std::shared_ptr<const stage::GraphicsData> shared(stage::GraphicsData g)
-{
-    return std::make_shared<const stage::GraphicsData>(std::move(g));
-}
 
 stage::GraphicsData chip(SwatchColours c)
 {
@@ -45,10 +41,10 @@ std::unique_ptr<stage::Clip> makeSwatch(const std::string& name, SwatchColours c
     // strip lands on a swatch and grabs the strip. It paints nothing, so sampling ignores it.
     stage::GraphicsData pad;
     pad.beginFill(Rgba::fromHex(0xffffff)).drawRect(-kSwatchLeft - 2, -2, kSwatchWidth + 4, kSwatchHeight + 4).endFill();
-    auto& padShape = swatch->addChild(std::make_unique<stage::Shape>(shared(std::move(pad))));
+    auto& padShape = swatch->addChild(std::make_unique<stage::Shape>(sharedDrawing(std::move(pad))));
     padShape.setName("pad");
     padShape.setAlpha(0);
-    swatch->addChild(std::make_unique<stage::Shape>(shared(chip(colours))));
+    swatch->addChild(std::make_unique<stage::Shape>(sharedDrawing(chip(colours))));
     return swatch;
 }
 

@@ -14,6 +14,7 @@
 #include "art/doll/FaceArt.h"
 #include "art/kit/DesignClip.h"
 #include "art/kit/Palette.h"
+#include "art/kit/Shapes.h"
 #include "art/menu/Icons.h"
 #include "art/menu/MenuKit.h"
 #include "art/panels/AlphaRow.h"
@@ -35,18 +36,6 @@ using namespace art::menu;
 using strips::SwatchColours;
 using stage::GraphicsData;
 using stage::Rect;
-
-std::shared_ptr<const stage::GraphicsData> shared(stage::GraphicsData g)
-{
-    return std::make_shared<const stage::GraphicsData>(std::move(g));
-}
-
-std::unique_ptr<stage::Shape> shapeNamed(std::string name, stage::GraphicsData g)
-{
-    auto shape = std::make_unique<stage::Shape>(shared(std::move(g)));
-    shape->setName(std::move(name));
-    return shape;
-}
 
 std::string wellOf(std::string_view control) { return std::string(control) + "Well"; }
 
@@ -163,7 +152,7 @@ std::unique_ptr<stage::Node> picture(std::string_view name, GraphicsData drawing
 {
     auto pic = std::make_unique<stage::Container>();
     pic->setName(std::string(name));
-    pic->addChild(std::make_unique<stage::Shape>(shared(std::move(drawing))));
+    pic->addChild(std::make_unique<stage::Shape>(sharedDrawing(std::move(drawing))));
     return pic;
 }
 

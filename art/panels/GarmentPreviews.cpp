@@ -9,6 +9,7 @@
 #include "art/doll/SkinEdge.h"
 #include "art/kit/DesignClip.h"
 #include "art/kit/Palette.h"
+#include "art/kit/Shapes.h"
 #include "art/menu/MenuKit.h"
 #include "art/panels/GarmentPanelLayout.h"
 #include "art/wardrobe/Wardrobe.h"
@@ -161,13 +162,6 @@ GraphicsData dressForm(Rect box, double lineWidth)
 double scaleOf(const ListArt& art)
 {
     return std::min(art.tile / art.region.width, art.tileHeight / art.region.height);
-}
-
-std::unique_ptr<stage::Shape> shapeNamed(std::string name, GraphicsData drawing)
-{
-    auto shape = std::make_unique<stage::Shape>(std::make_shared<const GraphicsData>(std::move(drawing)));
-    shape->setName(std::move(name));
-    return shape;
 }
 
 // A preview starts as pattern 1 (no pattern) and gold off leave a piece, the menu's start

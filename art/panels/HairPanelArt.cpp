@@ -19,6 +19,7 @@
 #include "art/Families.h"
 #include "art/doll/HairArt.h"
 #include "art/kit/Palette.h"
+#include "art/kit/Shapes.h"
 #include "art/kit/SwatchChip.h"
 #include "art/menu/MenuKit.h"
 #include "art/panels/HairIcons.h"
@@ -58,16 +59,6 @@ constexpr double kPullBackTile = 46, kPullBackPitch = 50;
 constexpr Rgba kPreviewSkin = hex(0xf6d9c4);
 constexpr Rgba kPreviewSkinLine = hex(0xc08a70);
 constexpr double kPi = 3.14159265358979;
-
-std::shared_ptr<const GraphicsData> shared(GraphicsData g) { return std::make_shared<const GraphicsData>(std::move(g)); }
-
-std::unique_ptr<stage::Shape> shapeNamed(std::string name, GraphicsData g, double alpha = 1)
-{
-    auto shape = std::make_unique<stage::Shape>(shared(std::move(g)));
-    shape->setName(std::move(name));
-    shape->setAlpha(alpha);
-    return shape;
-}
 
 // The face down to `cut` (the bangs previews show only the forehead), outlined like the doll.
 GraphicsData head(double cut)

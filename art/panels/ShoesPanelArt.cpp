@@ -21,6 +21,7 @@
 #include "art/doll/GarmentLayers.h"
 #include "art/kit/DesignClip.h"
 #include "art/kit/Palette.h"
+#include "art/kit/Shapes.h"
 #include "art/menu/MenuKit.h"
 #include "art/panels/AlphaRow.h"
 #include "art/panels/ColourStrips.h"
@@ -59,15 +60,6 @@ constexpr double kAlphaPitch = 90;
 constexpr double kAlphaLeft = kLeft + strips::kStripWindow + 12 + kMinButton / 2;  // first button's centre
 constexpr double kDesignMargin = 6;              // inside a card, round the design
 constexpr double kMaxPreviewScale = 2.4;
-
-std::shared_ptr<const GraphicsData> shared(GraphicsData g) { return std::make_shared<const GraphicsData>(std::move(g)); }
-
-std::unique_ptr<stage::Shape> shapeNamed(std::string name, GraphicsData g)
-{
-    auto shape = std::make_unique<stage::Shape>(shared(std::move(g)));
-    shape->setName(std::move(name));
-    return shape;
-}
 
 std::string wellOf(std::string_view control) { return std::string(control) + std::string(names::kWellSuffix); }
 

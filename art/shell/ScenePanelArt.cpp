@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/kit/Palette.h"
+#include "art/kit/Shapes.h"
 #include "art/menu/Icons.h"
 #include "art/menu/MenuKit.h"
 #include "art/shell/Backdrops.h"
@@ -53,14 +54,6 @@ stage::GraphicsData thumbnailFrames(int count)
                                               art::menu::ui::kAccent));
     }
     return g;
-}
-
-
-std::unique_ptr<stage::Shape> shapeNamed(const std::string& name, stage::GraphicsData g)
-{
-    auto shape = std::make_unique<stage::Shape>(std::make_shared<const stage::GraphicsData>(std::move(g)));
-    shape->setName(name);
-    return shape;
 }
 
 }  // namespace
