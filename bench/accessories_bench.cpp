@@ -7,9 +7,9 @@
 //
 // One two-colour accessory pick: on panel 12 with the wings worn, a tap on a swatch of the first
 // wing strip (the click samples the swatch and tints the zone of every wing preview and of the
-// doll) and the render of the frame that shows it, against the whole frame drawn again. The tap
-// without the render is timed too. Prints Google Benchmark's table, then candidate / baseline
-// from the medians; peakMB is the process's peak resident size.
+// doll) and the render of the frame that shows it, against the screen drawn whole on one
+// thread. The tap without the render is timed too. Prints Google Benchmark's table, then
+// candidate / baseline from the medians; peakMB is the process's peak resident size.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,6 +18,7 @@
 
 #include "art/Art.h"
 #include "bench/support/BenchSupport.h"
+#include "bench/support/WholeFrame.h"
 #include "core/Layers.h"
 #include "host/common/HeadlessHost.h"
 #include "shell/Game.h"
@@ -148,21 +149,12 @@ void BM_WingsTapOnly(benchmark::State& state)
     state.counters["peakMB"] = bench::peakMegabytes();
 }
 
-// The baseline: the whole frame drawn again, the backdrop nudged by half a unit each time so
-// everything in front of it is repainted.
+// The baseline: the screen as it stands drawn whole on one thread (bench/support/WholeFrame.h).
 void BM_FullFrame(benchmark::State& state)
 {
     Game& g = game();
-    stage::Node& backdrop = *g.host.find("backdrop");
-    const double x = backdrop.x();
-    bool flip = false;
-    for (auto _ : state) {
-        backdrop.setX(flip ? x : x + 0.5);
-        flip = !flip;
-        benchmark::DoNotOptimize(g.host.stage().renderIfNeeded());
-    }
-    backdrop.setX(x);
     g.host.stage().renderIfNeeded();
+    bench::timeWholeFrame(state, g.host.stage());
     state.counters["peakMB"] = bench::peakMegabytes();
 }
 

@@ -7,8 +7,9 @@
 //     and for a copy inside the masked fabricContainer (whose cache every move spoils);
 //   - the same drag tick once a twinkling piece lies at the fabric level too: its animation
 //     spoils fabricContainer's cache on every tick, whatever the finger does.
-// The baseline is the whole frame drawn again. The reporter prints candidate / baseline from the
-// medians; a drag tick should stay well inside a frame, a fraction of a full redraw.
+// The baseline is the screen drawn whole on one thread. The reporter prints candidate /
+// baseline from the medians; a drag tick should stay well inside a frame, a fraction of a full
+// redraw.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,6 +20,7 @@
 
 #include "art/Art.h"
 #include "bench/support/BenchSupport.h"
+#include "bench/support/WholeFrame.h"
 #include "draggies/FabricMask.h"
 #include "host/common/HeadlessHost.h"
 #include "menu/MenuPanel.h"
@@ -200,21 +202,12 @@ void BM_DragTickTwinkling(benchmark::State& state)
     dragAFabricLevelCopy(state, g);
 }
 
-// The baseline: the whole frame drawn again, the backdrop nudged by half a unit each time so
-// everything in front of it is repainted.
+// The baseline: the screen as it stands drawn whole on one thread (bench/support/WholeFrame.h).
 void BM_FullFrame(benchmark::State& state)
 {
     Game& g = game();
-    stage::Node& backdrop = *g.host.find("backdrop");
-    const double x = backdrop.x();
-    bool flip = false;
-    for (auto _ : state) {
-        backdrop.setX(flip ? x : x + 0.5);
-        flip = !flip;
-        benchmark::DoNotOptimize(g.host.stage().renderIfNeeded());
-    }
-    backdrop.setX(x);
     g.host.stage().renderIfNeeded();
+    bench::timeWholeFrame(state, g.host.stage());
     state.counters["peakMB"] = bench::peakMegabytes();
 }
 

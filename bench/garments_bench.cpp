@@ -3,7 +3,7 @@
 // all 14 tops and 8 lower tops, on the doll and in the panel, and the swatch's style copied onto
 // each), a tap on a swatch of the tops' colour strip (every piece and the 18 swatches
 // re-tinted), a tap on a pattern swatch of the jacket's palette (the 12 previews), each followed
-// by the render of the frame that shows it. The baseline is the whole frame drawn again.
+// by the render of the frame that shows it. The baseline is the screen drawn whole.
 // The taps without their render are timed too, to tell the handlers' cost from the drawing's.
 // Prints Google Benchmark's table, then candidate / baseline from the medians; peakMB is the
 // process's peak resident size.
@@ -17,6 +17,7 @@
 
 #include "art/Art.h"
 #include "bench/support/BenchSupport.h"
+#include "bench/support/WholeFrame.h"
 #include "host/common/HeadlessHost.h"
 #include "menu/MenuPanel.h"
 #include "shell/Game.h"
@@ -132,21 +133,12 @@ void BM_TopsColourTapOnly(benchmark::State& state) { run(state, kTopsColour, fal
 void BM_JacketPatternPick(benchmark::State& state) { run(state, kJacketPattern, true); }
 void BM_JacketPatternTapOnly(benchmark::State& state) { run(state, kJacketPattern, false); }
 
-// The baseline: the whole frame of the tops panel drawn again, the backdrop nudged by half a
-// unit each time so everything in front of it is repainted.
+// The baseline: the tops panel as it stands drawn whole on one thread (bench/support/WholeFrame.h).
 void BM_FullFrame(benchmark::State& state)
 {
     Game& g = gameOn(kTopsPattern.panel, kTopsPattern.tab);
-    stage::Node& backdrop = *g.host.find("backdrop");
-    const double x = backdrop.x();
-    bool flip = false;
-    for (auto _ : state) {
-        backdrop.setX(flip ? x : x + 0.5);
-        flip = !flip;
-        benchmark::DoNotOptimize(g.host.stage().renderIfNeeded());
-    }
-    backdrop.setX(x);
     g.host.stage().renderIfNeeded();
+    bench::timeWholeFrame(state, g.host.stage());
     state.counters["peakMB"] = bench::peakMegabytes();
 }
 

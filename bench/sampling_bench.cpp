@@ -1,5 +1,5 @@
 // Sampling a swatch on the face panel's skin strip at 375 x 812: the 19 x 2 capture over white
-// and its two pixel reads, against the whole frame drawn again. The whole tap (sampling, the
+// and its two pixel reads, against the screen drawn whole on one thread. The whole tap (sampling, the
 // re-tint and the frame showing it, through the real per-frame path) is game_bench's
 // swatch_tap; the tap without its render is timed here too. Prints Google Benchmark's table,
 // then `ratio NAME VALUE goal GOAL` from the medians; peakMB is the process's peak resident size.
@@ -11,6 +11,7 @@
 
 #include "art/Art.h"
 #include "bench/support/BenchSupport.h"
+#include "bench/support/WholeFrame.h"
 #include "host/common/HeadlessHost.h"
 #include "menu/Sampling.h"
 #include "menu/MenuPanel.h"
@@ -87,21 +88,12 @@ void BM_SampleOnly(benchmark::State& state)
     state.counters["peakMB"] = bench::peakMegabytes();
 }
 
-// The baseline: the whole frame drawn again, the backdrop nudged by half a unit each time so
-// everything in front of it is repainted.
+// The baseline: the screen as it stands drawn whole on one thread (bench/support/WholeFrame.h).
 void BM_FullFrame(benchmark::State& state)
 {
     Game& g = game();
-    stage::Node& backdrop = *g.host.find("backdrop");
-    const double x = backdrop.x();
-    bool flip = false;
-    for (auto _ : state) {
-        backdrop.setX(flip ? x : x + 0.5);
-        flip = !flip;
-        benchmark::DoNotOptimize(g.host.stage().renderIfNeeded());
-    }
-    backdrop.setX(x);
     g.host.stage().renderIfNeeded();
+    bench::timeWholeFrame(state, g.host.stage());
     state.counters["peakMB"] = bench::peakMegabytes();
 }
 

@@ -51,14 +51,37 @@ void collect(Node& node, const Matrix& parent, Point p, std::vector<Node*>& out)
     for (const auto& child : static_cast<Container&>(node).children()) collect(*child, m, p, out);
 }
 
+// The leaves under p from the front-most back, each offered to `take` until one is taken: the
+// walk of collect() in reverse, stopping early (a pointer move targets the front-most leaf
+// and need not test the rest of the tree).
+template <class Take> bool frontToBack(Node& node, const Matrix& parent, Point p, Take& take)
+{
+    if (!node.visible() || node.isMask()) return false;
+    if (Node* mask = node.mask(); mask && !maskCovers(*mask, p)) return false;
+    const Matrix m = parent * node.matrix();
+    if (isLeaf(node)) {
+        auto inv = m.inverted();
+        return inv && leafContains(node, inv->map(p)) && take(node);
+    }
+    const auto& children = static_cast<Container&>(node).children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (frontToBack(**it, m, p, take)) return true;
+    return false;
+}
+
+Matrix matrixAbove(const Container& root)
+{
+    Matrix above;
+    for (const Node* n = root.parent(); n; n = n->parent()) above = n->matrix() * above;
+    return above;
+}
+
 }  // namespace
 
 std::vector<Node*> leavesUnder(Container& root, Point p)
 {
     std::vector<Node*> out;
-    Matrix above;
-    for (const Node* n = root.parent(); n; n = n->parent()) above = n->matrix() * above;
-    collect(root, above, p, out);
+    collect(root, matrixAbove(root), p, out);
     return out;
 }
 
@@ -78,17 +101,20 @@ bool leafContains(const Node& leaf, Point local)
 // mouseEnabled off the search goes on beneath (MouseEnabledOffFallsThrough).
 Node& pointerTargetAt(Container& root, Point p)
 {
-    std::vector<Node*> leaves = leavesUnder(root, p);
-    for (auto it = leaves.rbegin(); it != leaves.rend(); ++it) {
-        Container* target = (*it)->parent();
-        if (!target) continue;
+    Container* found = nullptr;
+    auto take = [&](Node& leaf) {
+        Container* target = leaf.parent();
+        if (!target) return false;
         for (Container* a = target; a; a = a->parent()) {
             if (!a->mouseChildren()) target = a;
             if (a == &root) break;
         }
-        if (target->mouseEnabled()) return *target;
-    }
-    return root;
+        if (!target->mouseEnabled()) return false;
+        found = target;
+        return true;
+    };
+    frontToBack(root, matrixAbove(root), p, take);
+    return found ? *found : root;
 }
 
 }  // namespace stage

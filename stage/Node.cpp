@@ -283,10 +283,16 @@ void Node::invalidate()
 
 void Node::invalidateCachesAbove()
 {
+    // A hidden node's picture leaves its subtree out, and so do the pictures of everything
+    // above it: the caches up to the first hidden node above this one are stale, the ones
+    // above that are not (a menu hidden under a cached character can animate without making
+    // the character's image again). Showing the hidden node marks them in its turn.
     const Node* n = m_parent;
     const Node* top = this;
+    bool seen = true;
     for (; n; n = n->m_parent) {
-        if (n->m_renderCache) n->m_renderCache->stale = true;
+        if (seen && n->m_renderCache) n->m_renderCache->stale = true;
+        if (!n->m_visible) seen = false;
         top = n;
     }
     if (auto* root = dynamic_cast<const detail::StageRoot*>(top)) root->owner().requestRender();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "art/Art.h"
+#include "bench/support/WholeFrame.h"
 #include "host/common/HeadlessHost.h"
 #include "shell/Game.h"
 #include "stage/AssetLibrary.h"
@@ -103,16 +104,8 @@ public:
             if (stage().renderCount() == before) return;
         }
     }
-    // The yardstick: the screen as it stands drawn whole on one thread, every vector and filter
-    // painted, only the bitmap caches the game asked for reused (render::drawWhole).
-    double fullRenderMs()
-    {
-        if (!m_whole || m_whole->width() != stage().pixelWidth() || m_whole->height() != stage().pixelHeight())
-            m_whole = stage::Surface::create(stage().pixelWidth(), stage().pixelHeight());
-        const auto t = Clock::now();
-        stage::render::drawWhole(stage().root(), *m_whole, stage().density());
-        return msSince(t);
-    }
+    // The yardstick: the screen as it stands drawn whole on one thread (bench/support/WholeFrame.h).
+    double fullRenderMs() { return m_whole.drawMs(stage()); }
     // The frame drawn whole by the stage through its real path (tiles, kept images), as when
     // all of the screen changed.
     double wholeFrameMs()
@@ -151,7 +144,7 @@ private:
 
     host::HeadlessHost m_host;
     std::vector<unsigned char> m_texture;
-    std::shared_ptr<stage::Surface> m_whole;
+    WholeFrame m_whole;
     uint64_t m_uploaded = 0;
 };
 

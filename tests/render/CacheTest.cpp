@@ -77,6 +77,27 @@ TEST_P(CacheTest, ChangeInsideRendersAgain)
     EXPECT_EQ(scene.probe(1, 1), (Rgba{0, 0, 255, 255}));
 }
 
+// A hidden child that keeps changing (a menu animating under a dragged character) is not in
+// the picture, so the image stays; shown again, it is drawn as it now stands.
+TEST_P(CacheTest, ChangesUnderAHiddenChildKeepTheImage)
+{
+    auto& hidden = group->add(std::make_unique<Container>());
+    Shape& inside = hidden.add(rectShape(0, 0, 8, 8, kBlack));
+    hidden.setVisible(false);
+    scene.render();
+    const uint64_t before = builds();
+    for (Rgba c : {Rgba{0, 0, 255, 255}, Rgba{0, 255, 0, 255}}) {
+        inside.setColorTransform(ColorTransform::solid(c));
+        scene.render();
+        EXPECT_EQ(builds(), before);
+        EXPECT_EQ(scene.probe(1, 1), kRed);
+    }
+    hidden.setVisible(true);
+    scene.render();
+    EXPECT_EQ(builds(), before + 1);
+    EXPECT_EQ(scene.probe(1, 1), (Rgba{0, 255, 0, 255}));
+}
+
 TEST_P(CacheTest, NewDeviceScaleRendersAgain)
 {
     scene.holder().setScale(2);

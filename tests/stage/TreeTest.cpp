@@ -281,6 +281,22 @@ const ChangeCase kChanges[] = {
     {"UnchangedSetterDoesNothing", [](Cached& t) { t.inner->setX(0); t.leaf->setVisible(true); t.outer->setAlpha(1); },
      false, {false, false, false}},
     {"childAdded", [](Cached& t) { t.inner->addChild(rect("more", 0, 0, 1, 1)); }, true, {true, true, false}},
+    // Under a hidden node only the caches up to it go stale: the ones above leave it out.
+    {"changeUnderHiddenNode",
+     [](Cached& t) {
+         t.inner->setVisible(false);
+         t.settle();
+         t.leaf->editGraphics().lineTo(5, 5);
+     },
+     true, {false, true, true}},
+    {"hiddenNodeShownAgain",
+     [](Cached& t) {
+         t.inner->setVisible(false);
+         t.settle();
+         t.leaf->editGraphics().lineTo(5, 5);
+         t.inner->setVisible(true);
+     },
+     true, {true, true, true}},
 };
 INSTANTIATE_TEST_SUITE_P(Tree, Changes, testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
