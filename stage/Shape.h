@@ -1,5 +1,6 @@
 // Shape: a leaf that draws a vector drawing. The drawing is shared between instances made from
-// the same art (copy on write), so a thousand swatches cost one drawing.
+// the same art, and between shapes given equal drawings (copy on write), so a thousand
+// swatches cost one drawing.
 #pragma once
 
 #include <memory>
@@ -32,6 +33,7 @@ public:
 private:
     std::shared_ptr<const GraphicsData> m_graphics;
     uint64_t m_drawingVersion = 0;
+    bool m_ownsDrawing = false;  // the drawing is this shape's own copy, made by editGraphics()
 };
 
 }  // namespace stage

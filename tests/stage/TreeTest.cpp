@@ -312,6 +312,27 @@ TEST(Changes, EditGraphicsCopiesShared)
     EXPECT_EQ(drawing->commands.size(), 5u);
 }
 
+// Equal drawings made apart (a menu built for each character) are held once; editing one
+// shape's drawing, even while it is its last holder, never reaches a shape given it meanwhile.
+TEST(Changes, EqualDrawingsAreSharedAndEditedApart)
+{
+    auto square = [] { return std::make_shared<const stage::GraphicsData>(stage::GraphicsData{}.beginFill({9, 8, 7, 255}).drawRect(0, 0, 7, 7)); };
+    auto a = std::make_unique<stage::Shape>(square());
+    stage::Shape b(square());
+    EXPECT_EQ(a->sharedGraphics(), b.sharedGraphics());
+    auto other = std::make_shared<const stage::GraphicsData>(stage::GraphicsData{}.beginFill({9, 8, 7, 255}).drawRect(0, 0, 7, 8));
+    EXPECT_NE(stage::Shape(other).sharedGraphics(), b.sharedGraphics());
+
+    b.setGraphics(nullptr);  // `a` is now the drawing's last holder
+    stage::GraphicsData& edit = a->editGraphics();
+    stage::Shape c(square());
+    edit.drawRect(0, 0, 70, 70);
+    EXPECT_EQ(a->width(), 70);
+    EXPECT_EQ(c.width(), 7);
+    a.reset();
+    EXPECT_EQ(stage::Shape(square()).sharedGraphics(), c.sharedGraphics());
+}
+
 TEST(Changes, IdleStageDoesNotRender)
 {
     StageFixture f;
