@@ -153,9 +153,7 @@ void BM_WingsTapOnly(benchmark::State& state)
 void BM_FullFrame(benchmark::State& state)
 {
     Game& g = game();
-    g.host.stage().renderIfNeeded();
     bench::timeWholeFrame(state, g.host.stage());
-    state.counters["peakMB"] = bench::peakMegabytes();
 }
 
 BENCHMARK(BM_MakeDressedDoll)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -206,9 +206,7 @@ void BM_DragTickTwinkling(benchmark::State& state)
 void BM_FullFrame(benchmark::State& state)
 {
     Game& g = game();
-    g.host.stage().renderIfNeeded();
     bench::timeWholeFrame(state, g.host.stage());
-    state.counters["peakMB"] = bench::peakMegabytes();
 }
 
 BENCHMARK(BM_FabricMaskRefresh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -137,9 +137,7 @@ void BM_JacketPatternTapOnly(benchmark::State& state) { run(state, kJacketPatter
 void BM_FullFrame(benchmark::State& state)
 {
     Game& g = gameOn(kTopsPattern.panel, kTopsPattern.tab);
-    g.host.stage().renderIfNeeded();
     bench::timeWholeFrame(state, g.host.stage());
-    state.counters["peakMB"] = bench::peakMegabytes();
 }
 
 #define GARMENT_BENCH(name) \

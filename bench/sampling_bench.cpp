@@ -92,9 +92,7 @@ void BM_SampleOnly(benchmark::State& state)
 void BM_FullFrame(benchmark::State& state)
 {
     Game& g = game();
-    g.host.stage().renderIfNeeded();
     bench::timeWholeFrame(state, g.host.stage());
-    state.counters["peakMB"] = bench::peakMegabytes();
 }
 
 BENCHMARK(BM_SkinTapOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

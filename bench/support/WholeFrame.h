@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/support/BenchSupport.h"
 #include "stage/Stage.h"
 #include "stage/Surface.h"
 #include "stage/render/Renderer.h"
@@ -32,12 +33,15 @@ private:
     std::shared_ptr<stage::Surface> m_surface;
 };
 
-// A benchmark's body that times the whole frame of `stage`, the baseline of a `..._vs_full_frame`
-// ratio; the screen is left as it stood (call it after what the screen should show is rendered).
+// A benchmark's body that times the whole frame of `stage` as it stands (what changed rendered
+// first), the baseline of a `..._vs_full_frame` ratio, with the process's peak memory; the
+// screen is left as it stood.
 inline void timeWholeFrame(benchmark::State& state, stage::Stage& stage)
 {
+    stage.renderIfNeeded();
     WholeFrame whole;
     for (auto _ : state) benchmark::DoNotOptimize(whole.drawMs(stage));
+    state.counters["peakMB"] = peakMegabytes();
 }
 
 }  // namespace bench
