@@ -10,6 +10,7 @@
 #include "stage/Surface.h"
 #include "stage/detail/RenderCache.h"
 #include "stage/render/CairoGuards.h"
+#include "stage/render/Damage.h"
 #include "stage/render/Group.h"
 
 namespace stage::render {
@@ -25,6 +26,10 @@ constexpr size_t kMinLeaves = 4;
 constexpr double kMinPixels = 96.0 * 96.0;
 // All quiet images together hold at most this many frames' worth of pixels.
 constexpr double kBudgetFrames = 4;
+// A new image is made only when the frame redraws at least this share of what the node shows:
+// a drag or a slide across it, not a small rectangle changed beside it, which its vectors
+// draw for far less than an image of all of it costs.
+constexpr double kWorthAnImage = 0.25;
 // Round the part of the view a node covers, the image reaches a quarter of the view's width
 // further (at least this much), so a strip sliding along keeps its image for a while.
 constexpr double kMinSlackPixels = 128;
@@ -143,6 +148,19 @@ std::shared_ptr<QuietImage> make(const RenderContext& ctx, const Node& node, con
     return q;
 }
 
+// Whether this frame redraws enough of what the node shows to pay for a new image of it.
+bool worthAnImage(const RenderContext& ctx, const Node::RenderCache& slot)
+{
+    if (!ctx.cull) return true;  // the whole frame is drawn
+    const Rect shown = slot.drawnArea.intersected(ctx.view);
+    double redrawn = 0;
+    for (const Rect& r : ctx.cull->rects) {
+        const Rect part = r.intersected(shown);
+        if (!part.isEmpty()) redrawn += part.width * part.height;
+    }
+    return redrawn >= kWorthAnImage * shown.width * shown.height;
+}
+
 }  // namespace
 
 QuietImage::~QuietImage()
@@ -179,6 +197,7 @@ bool prepareQuiet(RenderContext& ctx, const Node& node, const Matrix& m, const C
     const bool fresh = q && q->madeAt > slot.changedAt && q->madeAt > slot.placedAt && samePlace(q->matrix, m) &&
                        q->color == ct && sourcesUnchanged(*q) && covers(*q, slot, m, ctx.view);
     if (!fresh) {
+        if (!worthAnImage(ctx, slot)) return false;
         slot.quiet.reset();  // its bytes back before a new one is counted
         slot.quiet = make(ctx, node, m, ct);
         if (!slot.quiet) return false;

@@ -1,7 +1,7 @@
 // Quiet layers: a container that has not changed and has stood still for a few frames is drawn
-// from an image of itself, at its place on the target, while it stays so. Each row changes the
-// still layer one way; the image is kept or made again as the row says, and the frame is the
-// same picture as the tree drawn anew.
+// from an image of itself, at its place on the target, while it stays so, once a frame redraws
+// much of it. Each row changes the still layer one way; the image is kept or made again as the
+// row says, and the frame is the same picture as the tree drawn anew.
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -44,9 +44,9 @@ TEST_P(QuietLayersTest, StillLayersDrawFromTheirImages)
         s.setAlpha(0.6);  // translucent and overlapping: compositing order shows
     }
     auto& other = scene.add(std::make_unique<Container>());
-    other.addChild(rectShape(90, 90, 20, 20, kBlack));
+    other.addChild(rectShape(0, 0, 120, 120, kBlack)).setAlpha(0.3);  // a veil over the whole layer
     for (int i = 0; i < 4; ++i) scene.render();
-    other.setX(2);  // a redraw over the still layer
+    other.setX(2);  // a redraw over all of the still layer
     scene.render();
     const auto* slot = layer.renderCache();
     ASSERT_TRUE(slot && slot->quiet) << "still for frames: drawn from an image";
@@ -58,6 +58,27 @@ TEST_P(QuietLayersTest, StillLayersDrawFromTheirImages)
     auto fresh = Surface::create(frame.width(), frame.height());
     render::drawFresh(scene.root(), *fresh, scene.density());
     EXPECT_TRUE(testsupport::imagesMatch(std::string("quiet_") + c.name + "_" + setup.name, frame, *fresh, 2));
+}
+
+// A small rectangle redrawn beside a still layer costs its vectors there, not an image of all
+// of the layer.
+TEST(QuietLayers, ASmallRedrawMakesNoImage)
+{
+    Scene scene(128, kSetups[0]);
+    auto& layer = scene.add(std::make_unique<Container>());
+    layer.setPosition(10, 10);
+    for (int i = 0; i < 6; ++i) layer.add(rectShape(i * 14, i * 9, 40, 30, i % 2 ? kBlue : kGreen)).setAlpha(0.6);
+    auto& dot = scene.add(rectShape(90, 90, 8, 8, kBlack));
+    for (int i = 0; i < 4; ++i) {
+        dot.setX(dot.x() + 1);
+        scene.render();
+    }
+    const auto* slot = layer.renderCache();
+    EXPECT_FALSE(slot && slot->quiet);
+    const Surface& frame = scene.target();
+    auto fresh = Surface::create(frame.width(), frame.height());
+    render::drawFresh(scene.root(), *fresh, scene.density());
+    EXPECT_TRUE(testsupport::imagesMatch("quiet_smallRedraw", frame, *fresh, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, QuietLayersTest, testing::Combine(testing::ValuesIn(kCases), testing::ValuesIn(kSetups)),
