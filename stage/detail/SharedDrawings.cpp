@@ -1,8 +1,8 @@
 // Equal drawings, one copy (see SharedDrawings.h).
 #include "stage/detail/SharedDrawings.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <unordered_map>
@@ -14,8 +14,15 @@ namespace stage::detail {
 namespace {
 
 uint64_t mix(uint64_t h, uint64_t v) { return (h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2))) * 0xff51afd7ed558ccdull; }
-// +0.0 and -0.0 compare equal, so they hash alike.
-uint64_t mix(uint64_t h, double v) { return mix(h, std::bit_cast<uint64_t>(v + 0.0)); }
+// +0.0 and -0.0 compare equal, so they hash alike. (memcpy: the browser build's C++ library has
+// no std::bit_cast.)
+uint64_t mix(uint64_t h, double v)
+{
+    const double d = v + 0.0;
+    uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    return mix(h, bits);
+}
 uint64_t mix(uint64_t h, Point p) { return mix(mix(h, p.x), p.y); }
 uint64_t mix(uint64_t h, Rgba c) { return mix(h, uint64_t(c.r) | uint64_t(c.g) << 8 | uint64_t(c.b) << 16 | uint64_t(c.a) << 24); }
 
