@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "art/Art.h"
+#include "bench/support/BenchGame.h"
 #include "bench/support/BenchSupport.h"
 #include "bench/support/WholeFrame.h"
 #include "core/Layers.h"
@@ -35,10 +35,7 @@ constexpr int kWidth = 1170, kHeight = 2532;
 // The game on the big phone, dressing the first character on panel 12 with the wings on.
 struct Game {
     Game()
-        : host(options(), [](stage::AssetLibrary& library) {
-              art::registerArt(library);
-              poppet::registerGame(library);
-          })
+        : host(bench::windowLike(kWidth, kHeight), bench::registerArtAndGame)
     {
         if (!host.start()) std::abort();
         host.tick(80);
@@ -47,14 +44,6 @@ struct Game {
         for (int n = 1; n < 12; ++n) tap("characters.#top.panels.nextPanel");
         tap("characters.#top.panels.panels12.wings.#1");
         host.stage().renderIfNeeded();
-    }
-    static host::HeadlessOptions options()
-    {
-        host::HeadlessOptions o;
-        o.renderEachTick = true;  // each tick renders, as in a window
-        o.width = kWidth;
-        o.height = kHeight;
-        return o;
     }
     void tap(const std::string& path)
     {

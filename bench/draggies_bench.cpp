@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "art/Art.h"
+#include "bench/support/BenchGame.h"
 #include "bench/support/BenchSupport.h"
 #include "bench/support/WholeFrame.h"
 #include "draggies/FabricMask.h"
@@ -37,10 +37,7 @@ const std::string kGirl = "characters.#top.girl.";
 
 struct Game {
     Game()
-        : host(options(), [](stage::AssetLibrary& library) {
-              art::registerArt(library);
-              poppet::registerGame(library);
-          })
+        : host(bench::windowLike(kWidth, kHeight), bench::registerArtAndGame)
     {
         if (!host.start()) std::abort();
         host.tick(80);
@@ -85,14 +82,6 @@ struct Game {
     void setLevel(int level)
     {
         while (menu().currentDraggieLevel != level) host.tapNode(kMenu + "panels15.draggiePlacement");
-    }
-    static host::HeadlessOptions options()
-    {
-        host::HeadlessOptions o;
-        o.renderEachTick = true;  // each tick renders, as in a window
-        o.width = kWidth;
-        o.height = kHeight;
-        return o;
     }
     poppet::MenuPanel& menu() { return *poppet::menuOf(*host.find("characters.#top.panels")); }
     int placed()

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "art/Art.h"
+#include "bench/support/BenchGame.h"
 #include "bench/support/BenchSupport.h"
 #include "bench/support/WholeFrame.h"
 #include "host/common/HeadlessHost.h"
@@ -31,10 +31,7 @@ const std::string kMenu = "characters.#top.panels";
 // that dress it (the pieces a pick shows on the doll).
 struct Game {
     Game(int panel, int tab, const std::vector<std::string>& dressing)
-        : host(options(), [](stage::AssetLibrary& library) {
-              art::registerArt(library);
-              poppet::registerGame(library);
-          })
+        : host(bench::windowLike(1170, 2532), bench::registerArtAndGame)
     {
         if (!host.start()) std::abort();
         host.tick(80);
@@ -45,14 +42,6 @@ struct Game {
         for (const std::string& control : dressing) tap(panelPath + control);
         tap(panelPath + "tab" + std::to_string(tab));
         host.stage().renderIfNeeded();
-    }
-    static host::HeadlessOptions options()
-    {
-        host::HeadlessOptions o;
-        o.renderEachTick = true;  // each tick renders, as in a window
-        o.width = 1170;
-        o.height = 2532;
-        return o;
     }
     poppet::MenuPanel& menu() { return *poppet::menuOf(*host.find(kMenu)); }
     void tap(const std::string& path)

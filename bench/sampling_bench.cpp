@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "art/Art.h"
+#include "bench/support/BenchGame.h"
 #include "bench/support/BenchSupport.h"
 #include "bench/support/WholeFrame.h"
 #include "host/common/HeadlessHost.h"
@@ -23,24 +23,13 @@ namespace {
 // The game at 375 x 812, dressing the first character on the face panel.
 struct Game {
     Game()
-        : host(options(), [](stage::AssetLibrary& library) {
-              art::registerArt(library);
-              poppet::registerGame(library);
-          })
+        : host(bench::windowLike(375, 812), bench::registerArtAndGame)
     {
         if (!host.start()) std::abort();
         host.tick(80);
         host.tapNode("titleScreen.playGame");
         host.tick(2);
         host.stage().renderIfNeeded();
-    }
-    static host::HeadlessOptions options()
-    {
-        host::HeadlessOptions o;
-        o.renderEachTick = true;  // each tick renders, as in a window
-        o.width = 375;
-        o.height = 812;
-        return o;
     }
     stage::Point pointOf(const std::string& path) { return *host.pointTargeting(*host.find(path)); }
     poppet::MenuPanel& menu() { return *poppet::menuOf(*host.find("characters.#top.panels")); }

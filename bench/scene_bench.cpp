@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "art/Art.h"
+#include "bench/support/BenchGame.h"
 #include "bench/support/BenchSupport.h"
 #include "host/common/HeadlessHost.h"
 #include "shell/BackgroundsPanel.h"
@@ -24,10 +24,7 @@ namespace {
 // A started game with n characters done in scene mode, on a lit backdrop.
 struct Scene {
     explicit Scene(int characters)
-        : host(options(), [](stage::AssetLibrary& library) {
-              art::registerArt(library);
-              poppet::registerGame(library);
-          })
+        : host(bench::windowLike(375, 812), bench::registerArtAndGame)
     {
         if (!host.start()) std::abort();
         host.tick(4);
@@ -44,14 +41,6 @@ struct Scene {
         auto& thumbnails = *static_cast<stage::Container&>(panel->clip()).child<stage::Container>("backdrop");
         panel->backdropClick(*thumbnails.childAt(2));
         host.tick();
-    }
-    static host::HeadlessOptions options()
-    {
-        host::HeadlessOptions o;
-        o.renderEachTick = true;  // each tick renders, as in a window
-        o.width = 375;
-        o.height = 812;
-        return o;
     }
     host::HeadlessHost host;
     poppet::MainScene* main = nullptr;

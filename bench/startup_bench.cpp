@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "art/Art.h"
+#include "bench/support/BenchGame.h"
 #include "bench/support/BenchSupport.h"
 #include "host/common/HeadlessHost.h"
 #include "shell/Game.h"
@@ -31,17 +31,11 @@ host::HeadlessOptions options(std::string root = "mainScene")
     return o;
 }
 
-void registerAll(stage::AssetLibrary& library)
-{
-    art::registerArt(library);
-    poppet::registerGame(library);
-}
-
 // From an empty library to `ticks` rendered ticks of the game.
 void startUp(benchmark::State& state, const char* root, int ticks)
 {
     for (auto _ : state) {
-        host::HeadlessHost host(options(root), registerAll);
+        host::HeadlessHost host(options(root), bench::registerArtAndGame);
         if (!host.start()) std::abort();
         host.tick(ticks);
         benchmark::DoNotOptimize(host.stage().renderIfNeeded());
@@ -62,7 +56,7 @@ BENCHMARK(BM_StartUpToDressing)->Unit(benchmark::kMillisecond);
 // it keeps is measured once, with the character still standing.
 void BM_AddCharacter(benchmark::State& state)
 {
-    host::HeadlessHost host(options(), registerAll);
+    host::HeadlessHost host(options(), bench::registerArtAndGame);
     if (!host.start()) std::abort();
     host.tick(4);
     auto* main = host.root()->behaviour<poppet::MainScene>();
@@ -90,7 +84,7 @@ BENCHMARK(BM_AddCharacter)->Unit(benchmark::kMillisecond);
 // Baseline: the doll alone, made from the library.
 void BM_MakeDoll(benchmark::State& state)
 {
-    host::HeadlessHost host(options(), registerAll);
+    host::HeadlessHost host(options(), bench::registerArtAndGame);
     if (!host.start()) std::abort();
     const double before = bench::heapBytes();
     {

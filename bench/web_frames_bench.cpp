@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "art/Art.h"
+#include "bench/support/BenchGame.h"
 #include "bench/support/BenchSupport.h"
 #include "host/common/HeadlessHost.h"
 #include "shell/Game.h"
@@ -21,10 +21,7 @@ namespace {
 // The game on panel 2 (hair), as the browser test leaves it before it measures.
 struct HairPanel {
     HairPanel()
-        : host(options(), [](stage::AssetLibrary& library) {
-              art::registerArt(library);
-              poppet::registerGame(library);
-          })
+        : host(bench::windowLike(375, 812), bench::registerArtAndGame)
     {
         if (!host.start()) std::abort();
         host.tick(80);
@@ -39,14 +36,6 @@ struct HairPanel {
             points[i] = *p;
         }
         host.stage().renderIfNeeded();
-    }
-    static host::HeadlessOptions options()
-    {
-        host::HeadlessOptions o;
-        o.renderEachTick = true;  // each tick renders, as in a window
-        o.width = 375;
-        o.height = 812;
-        return o;
     }
     static constexpr const char* kSwatches[2] = {"#8", "#3"};
     host::HeadlessHost host;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "art/Art.h"
+#include "bench/support/BenchGame.h"
 #include "bench/support/WholeFrame.h"
 #include "host/common/HeadlessHost.h"
 #include "shell/Game.h"
@@ -41,7 +41,7 @@ inline double msSince(Clock::time_point t) { return std::chrono::duration<double
 
 class GamePlayer {
 public:
-    explicit GamePlayer(const Screen& screen) : m_host(options(screen), registerAll)
+    explicit GamePlayer(const Screen& screen) : m_host(windowLike(screen.width, screen.height, screen.density), registerArtAndGame)
     {
         if (!m_host.start()) std::abort();
         if (const char* threads = std::getenv("POPPET_RENDER_THREADS")) stage().setRenderThreads(std::atoi(threads));
@@ -127,21 +127,6 @@ public:
     }
 
 private:
-    static host::HeadlessOptions options(const Screen& screen)
-    {
-        host::HeadlessOptions o;
-        o.renderEachTick = true;  // each tick renders, as in a window
-        o.width = screen.width;
-        o.height = screen.height;
-        o.density = screen.density;
-        return o;
-    }
-    static void registerAll(stage::AssetLibrary& library)
-    {
-        art::registerArt(library);
-        poppet::registerGame(library);
-    }
-
     host::HeadlessHost m_host;
     std::vector<unsigned char> m_texture;
     WholeFrame m_whole;
