@@ -279,14 +279,14 @@ void SdlHost::run(stage::Stage& stage)
             const stage::Surface& frame = stage.frame();
             const std::vector<stage::PixelRect> all{{0, 0, frame.width(), frame.height()}};
             const bool fresh = s.textureWidth != frame.width() || s.textureHeight != frame.height();
-            if (fresh && s.ensureTexture(frame.width(), frame.height()))
-                s.box = fitFrame(s.renderer, s.texture, {s.textureWidth, s.textureHeight});
-            if (s.ensureTexture(frame.width(), frame.height()))
+            if (s.ensureTexture(frame.width(), frame.height())) {
+                if (fresh) s.box = fitFrame(s.renderer, s.texture, {s.textureWidth, s.textureHeight});
                 for (const stage::PixelRect& r : one && !fresh ? stage.lastRedrawn() : all) {
                     const SDL_Rect rect{r.x, r.y, r.width, r.height};
                     SDL_UpdateTexture(s.texture, &rect, frame.data() + size_t(r.y) * frame.stride() + size_t(r.x) * 4,
                                       frame.stride());
                 }
+            }
             SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);  // the bars black
             SDL_RenderClear(s.renderer);
             const SDL_Rect where{s.box.x, s.box.y, s.box.width, s.box.height};
